@@ -1,0 +1,87 @@
+// Every state file of the game, one read/write pair each. No other code opens a state file.
+//
+// Reads never fail: a missing file, a short file or text where a number belongs gives the
+// fallback named beside each reader, and the game goes on. Writes return false when the
+// file could not be stored (its old content then stays) and tell the failure handler.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "rules/bets.h"
+#include "rules/highscore.h"
+#include "rules/payout.h"
+#include "rules/racecard.h"
+
+namespace gx::state {
+
+using Names = std::array<std::string, 4>; // players 1 to 4, Latin-1
+using Flags = std::array<int, 4>;         // players 1 to 4
+
+// Called with the file's name when a write fails, once until a write of that file succeeds
+// again, so the player hears of a full disk without a box for every timer pass.
+void setWriteFailureHandler(std::function<void(const std::string& file)> handler);
+
+// "speed.dat": 1 Slow, 2 Medium, 3 Fast. Fallback 2; any byte value reads as it is.
+int readSpeed();
+bool writeSpeed(int speed);
+
+// "auto.dat": 0 Automatic, 1 Manual. Fallback 0.
+int readChoosingMode();
+bool writeChoosingMode(int mode);
+
+// "ort.dat": venue 1 to 7. Fallback 1; a 16-bit value outside 1 to 7 reads as it is.
+int readVenue();
+bool writeVenue(int venue);
+
+// "money.dat": whole dollars. A line that is missing or not a number reads 0; a number
+// beyond 32 bits is held at the 32-bit bound.
+Money readMoney();
+bool writeMoney(const Money& money);
+
+// "namen.dat": a missing line reads as the empty name.
+Names readNames();
+bool writeNames(const Names& names);
+
+// "hum.dat": human players, 1 to 4. Fallback 1 (player 1 is always human), also for a
+// number outside 1 to 4.
+int readHumanCount();
+bool writeHumanCount(int count);
+
+// "pleite.dat": 1 once the player's no-money message was shown. A line that is missing or
+// not a byte value reads 0.
+Flags readBankruptFlags();
+bool writeBankruptFlags(const Flags& flags);
+
+// "horses.dat": horse names by start number. A missing line reads as the empty name.
+RaceCard readRaceCard();
+bool writeRaceCard(const RaceCard& card);
+
+// "results.dat": horse names by place. A missing line reads as the empty name.
+FinishingOrder readFinishingOrder();
+bool writeFinishingOrder(const FinishingOrder& order);
+
+// "highsc.dat": five names, then five amounts. A file that is missing, short or holds
+// anything but 32-bit amounts reads as the cleared list.
+HighscoreList readHighscore();
+// Flushed to the disk before it replaces the old list: the one file that outlives the program.
+bool writeHighscore(const HighscoreList& list);
+
+// "pl<p><s>.dat", player 1 to 4, slot 1 to 3. A slot that is missing or damaged in any line
+// reads as the empty record, so it charges nothing and pays nothing.
+Bet readBetSlot(int player, int slot);
+bool writeBetSlot(int player, int slot, const Bet& bet);
+// All twelve in the order pl11, pl12, pl13, pl21 … pl43.
+BetSlots readAllBetSlots();
+// The empty record 0, "x", 0, 0, 0 into one slot, into one player's slots 1 to 3, or into all twelve.
+bool emptyBetSlot(int player, int slot);
+bool emptyPlayerSlots(int player);
+bool emptyAllBetSlots();
+
+// The start values that every program run begins with, in this order: "pleite.dat",
+// "speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat".
+bool writeStartValues();
+
+} // namespace gx::state

@@ -1,0 +1,47 @@
+// A game timer: a QTimer that keeps still while a message box is open.
+//
+// One handler at a time: while a box is open no timer pass of the game starts; a timer that
+// fell due meanwhile fires once after the last box has closed, after the handler that showed
+// the box has returned. This is the one place that knows the rule.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace gx {
+
+class GameTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit GameTimer(QObject* parent, int intervalMs = 0, bool running = false);
+
+    void setInterval(int ms) { timer_.setInterval(ms); }
+    int interval() const { return timer_.interval(); }
+    void start() { timer_.start(); }
+    void start(int ms) { timer_.start(ms); }
+    void stop();
+    bool isActive() const { return timer_.isActive(); }
+
+signals:
+    void timeout();
+
+private:
+    void fire();
+    void fireDue();
+    QTimer timer_;
+    bool due_ = false;
+    friend class ModalGuard;
+};
+
+// Held around every modal box: while one is held, game timers keep still.
+class ModalGuard {
+public:
+    ModalGuard();
+    ~ModalGuard();
+    ModalGuard(const ModalGuard&) = delete;
+    ModalGuard& operator=(const ModalGuard&) = delete;
+    // True while any box is open.
+    static bool anyOpen();
+};
+
+} // namespace gx

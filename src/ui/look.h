@@ -1,0 +1,32 @@
+// How the game looks: twips to pixels, the named colours and the title face.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace gx {
+
+// Twips (1440 an inch) to device-independent pixels: 15 twips a pixel at 96 dpi.
+int twips(int t);
+QRect twipsRect(int left, int top, int width, int height);
+
+namespace look {
+inline const QColor teal{0, 128, 128};        // &H00808000&: the small windows
+inline const QColor lightGrey{192, 192, 192}; // &H00C0C0C0&: the main windows, the race panel
+inline const QColor bandGrey{224, 224, 224};  // &H00E0E0E0&: the start window's band
+inline const QColor yellow{255, 255, 0};      // &H0000FFFF&: titles
+inline const QColor red{255, 0, 0};           // &H000000FF&: money below 0, a loss
+inline const QColor green{0, 128, 0};         // &H00008000&: the track
+} // namespace look
+
+// The yellow, large, italic stencil face of the titles, at this point size.
+QFont titleFont(double pointSize = 18);
+// Makes a widget paint its background in this colour.
+void paintBackground(QWidget* widget, const QColor& colour);
+// Loads the bundled faces once; called by main before the first window.
+void loadFonts();
+
+} // namespace gx

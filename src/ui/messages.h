@@ -1,0 +1,24 @@
+// Every modal message box of the game goes through Messages; tests replace it with a recorder.
+#pragma once
+
+#include <QString>
+
+namespace gx {
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // A box with an OK button.
+    virtual void info(const QString& text, const QString& title = QString()) = 0;
+    // A box with Yes and No; true for Yes.
+    virtual bool ask(const QString& text) = 0;
+};
+
+// Application-modal QMessageBox boxes that keep the game's timers still while they are open.
+class BoxMessages : public Messages {
+public:
+    void info(const QString& text, const QString& title = QString()) override;
+    bool ask(const QString& text) override;
+};
+
+} // namespace gx

@@ -1,0 +1,27 @@
+// A picture drawn from one of the game's SVG resources, sharp at any scale; it takes clicks.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace gx {
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(const QString& resource, QWidget* parent = nullptr);
+    void setResource(const QString& resource);
+    QString resource() const { return resource_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString resource_;
+};
+
+} // namespace gx

@@ -1,0 +1,28 @@
+// What every window of the game shares: its services, its fixed size and its close box.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/context.h"
+
+namespace gx {
+
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    // closeBox: whether the title bar offers a close box. A window without one refuses
+    // to be closed by the player (Alt+F4 too); the game closes it with close().
+    GameWindow(Context& context, const QString& caption, bool closeBox);
+
+protected:
+    // Fixes the size of the window's inner area, in twips.
+    void setInnerSizeTwips(int width, int height);
+    void closeEvent(QCloseEvent* event) override;
+
+    Context& ctx;
+
+private:
+    bool closeBox_;
+};
+
+} // namespace gx

@@ -1,0 +1,52 @@
+// Test helpers that need no window: a scripted Random and a fresh working folder.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <string>
+
+#include "rules/random.h"
+
+namespace gx::test {
+
+// Hands out the values it was given, in order; seedFromClock() is counted, not acted on.
+// Once the script is used up it repeats its last value (0 when it was empty).
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::deque<double> values) : values_(std::move(values)) {}
+    void push(double value) { values_.push_back(value); }
+    // Queues the value that draw(n) turns into the whole number k (1 to n).
+    void pushDraw(int k, int n) { push((k - 0.5) / n); }
+    void seedFromClock() override { ++seeds; }
+    double next() override;
+    int seeds = 0;
+    int drawn = 0;
+
+private:
+    std::deque<double> values_;
+    double last_ = 0;
+};
+
+// Makes a fresh temporary folder the working folder for as long as it lives.
+class WorkingFolder {
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    QString path() const { return dir_.path(); }
+    // The bytes of a file in the folder; empty when it does not exist.
+    QByteArray bytes(const QString& name) const;
+    bool exists(const QString& name) const;
+    void put(const QString& name, const QByteArray& bytes) const;
+    // The names of the files in the folder, sorted.
+    QStringList files() const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+} // namespace gx::test

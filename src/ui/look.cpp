@@ -1,0 +1,59 @@
+#include "look.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+namespace gx {
+
+namespace {
+QString stencilFamily;
+}
+
+int twips(int t)
+{
+    return static_cast<int>(std::lround(t / 15.0));
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+void loadFonts()
+{
+    if (!stencilFamily.isEmpty())
+        return;
+    for (const char* file : {":/fonts/SairaStencilOne-Regular.woff2", ":/fonts/SairaStencilOne-Regular.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id >= 0) {
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty()) {
+                stencilFamily = families.first();
+                return;
+            }
+        }
+    }
+    stencilFamily = QStringLiteral("DejaVu Sans");
+}
+
+QFont titleFont(double pointSize)
+{
+    loadFonts();
+    QFont font(stencilFamily);
+    font.setPointSizeF(pointSize);
+    font.setItalic(true);
+    return font;
+}
+
+void paintBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace gx

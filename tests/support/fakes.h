@@ -1,0 +1,51 @@
+// Fakes for window tests: recorded message boxes and a whole game context in a fresh folder.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+#include "testcore.h"
+#include "ui/context.h"
+#include "ui/messages.h"
+#include "ui/shell.h"
+
+namespace gx::test {
+
+// Records every box and answers questions from a queue (No once the queue is empty).
+class RecordingMessages : public Messages {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        bool question = false;
+    };
+    void info(const QString& text, const QString& title = QString()) override;
+    bool ask(const QString& text) override;
+
+    QList<Box> boxes;
+    std::deque<bool> answers;
+    // Runs while a box is "open": a test looks at the game as the player would then.
+    std::function<void(const Box&)> onBox;
+    QStringList texts() const;
+};
+
+// A game context for one test: a fresh working folder, recorded boxes, scripted chance and
+// a real Shell whose end is recorded instead of ending the test program.
+struct GameFixture {
+    GameFixture();
+    ~GameFixture();
+    WorkingFolder folder;
+    RecordingMessages messages;
+    ScriptedRandom random;
+    Shell shell;
+    Context context{shell, messages, random};
+    bool ended = false;
+};
+
+// Runs the event loop until every queued call and due zero-time timer has run.
+void settle(int ms = 0);
+
+} // namespace gx::test

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -46,6 +47,19 @@ QFont titleFont(double pointSize)
     font.setPointSizeF(pointSize);
     font.setItalic(true);
     return font;
+}
+
+void makeTitle(QLabel* label, double pointSize, const QColor& colour)
+{
+    label->setFont(titleFont(pointSize));
+    setTextColour(label, colour);
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
 
 void paintBackground(QWidget* widget, const QColor& colour)

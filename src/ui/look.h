@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRect>
 
+class QLabel;
 class QWidget;
 
 namespace gx {
@@ -24,6 +25,10 @@ inline const QColor green{0, 128, 0};         // &H00008000&: the track
 
 // The yellow, large, italic stencil face of the titles, at this point size.
 QFont titleFont(double pointSize = 18);
+// Makes label a title: the stencil face, yellow (or another colour), at this point size.
+void makeTitle(QLabel* label, double pointSize = 18, const QColor& colour = look::yellow);
+// Sets the colour a label's text is drawn in.
+void setTextColour(QLabel* label, const QColor& colour);
 // Makes a widget paint its background in this colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 // Loads the bundled faces once; called by main before the first window.

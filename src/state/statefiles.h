@@ -21,23 +21,27 @@ using Names = std::array<std::string, 4>; // players 1 to 4, Latin-1
 using Flags = std::array<int, 4>;         // players 1 to 4
 
 // Called with the file's name when a write fails, once until a write of that file succeeds
-// again, so the player hears of a full disk without a box for every timer pass.
+// again, so the player hears of a full disk without a box for every timer pass. A new
+// handler hears of every failure from then on afresh.
 void setWriteFailureHandler(std::function<void(const std::string& file)> handler);
 
-// "speed.dat": 1 Slow, 2 Medium, 3 Fast. Fallback 2; any byte value reads as it is.
+// "speed.dat": 1 Slow, 2 Medium, 3 Fast. Fallback 2, also for a number outside 0 to 255;
+// any byte value reads as it is.
 int readSpeed();
 bool writeSpeed(int speed);
 
-// "auto.dat": 0 Automatic, 1 Manual. Fallback 0.
+// "auto.dat": 0 Automatic, 1 Manual. Fallback 0, also for a number outside 0 to 255; any
+// byte value reads as it is.
 int readChoosingMode();
 bool writeChoosingMode(int mode);
 
-// "ort.dat": venue 1 to 7. Fallback 1; a 16-bit value outside 1 to 7 reads as it is.
+// "ort.dat": venue 1 to 7. Fallback 1, also for a number beyond 16 bits; a 16-bit value
+// outside 1 to 7 reads as it is.
 int readVenue();
 bool writeVenue(int venue);
 
 // "money.dat": whole dollars. A line that is missing or not a number reads 0; a number
-// beyond 32 bits is held at the 32-bit bound.
+// beyond 32 bits is held at the 32-bit bound (beyond 64 bits it is no number: 0).
 Money readMoney();
 bool writeMoney(const Money& money);
 
@@ -70,18 +74,22 @@ HighscoreList readHighscore();
 bool writeHighscore(const HighscoreList& list);
 
 // "pl<p><s>.dat", player 1 to 4, slot 1 to 3. A slot that is missing or damaged in any line
-// reads as the empty record, so it charges nothing and pays nothing.
+// reads as the empty record, so it charges nothing and pays nothing: its used mark must be
+// 0 to 255, its places 0 to 10 and its stake a 32-bit number. A player or slot out of range
+// names no file: it reads as the empty record and its write returns false.
 Bet readBetSlot(int player, int slot);
 bool writeBetSlot(int player, int slot, const Bet& bet);
 // All twelve in the order pl11, pl12, pl13, pl21 … pl43.
 BetSlots readAllBetSlots();
 // The empty record 0, "x", 0, 0, 0 into one slot, into one player's slots 1 to 3, or into all twelve.
+// Every slot is tried even when an earlier one failed; true when all were stored.
 bool emptyBetSlot(int player, int slot);
 bool emptyPlayerSlots(int player);
 bool emptyAllBetSlots();
 
 // The start values that every program run begins with, in this order: "pleite.dat",
-// "speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat".
+// "speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat". Every file is tried even when
+// an earlier one failed; true when all were stored.
 bool writeStartValues();
 
 } // namespace gx::state

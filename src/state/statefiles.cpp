@@ -1,0 +1,295 @@
+// Every state file of the game: its lines in order, what it reads as when damaged.
+#include "statefiles.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "files.h"
+#include "lineformat.h"
+
+namespace gx::state {
+
+namespace {
+
+constexpr std::int64_t int16Min = std::numeric_limits<std::int16_t>::min();
+constexpr std::int64_t int16Max = std::numeric_limits<std::int16_t>::max();
+constexpr std::int64_t int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
+
+// A file's bytes and a reader over them. A file that cannot be read reads like an empty
+// one: every value is missing.
+struct FileReader : LineReader {
+    explicit FileReader(const std::string& name)
+        : FileReader(std::make_unique<std::string>(readFile(name).value_or(std::string{})))
+    {
+    }
+
+private:
+    explicit FileReader(std::unique_ptr<std::string> bytes) : LineReader(*bytes), bytes_(std::move(bytes)) {}
+    std::unique_ptr<std::string> bytes_;
+};
+
+std::optional<std::int64_t> within(std::optional<std::int64_t> value, std::int64_t low, std::int64_t high)
+{
+    if (value && *value >= low && *value <= high)
+        return value;
+    return std::nullopt;
+}
+
+// A one-line file of one number from low to high, else the fallback.
+int readOneNumber(const std::string& name, std::int64_t low, std::int64_t high, int fallback)
+{
+    FileReader reader(name);
+    return static_cast<int>(within(reader.number(), low, high).value_or(fallback));
+}
+
+bool writeNumbers(const std::string& name, std::span<const std::int64_t> values)
+{
+    std::string bytes;
+    for (std::int64_t value : values)
+        bytes += numberLine(value);
+    return writeFile(name, bytes);
+}
+
+bool writeNumber(const std::string& name, std::int64_t value)
+{
+    return writeNumbers(name, std::span(&value, 1));
+}
+
+template <std::size_t N>
+std::array<std::string, N> readTexts(const std::string& name)
+{
+    FileReader reader(name);
+    std::array<std::string, N> texts;
+    for (std::string& text : texts)
+        text = reader.text().value_or(std::string{});
+    return texts;
+}
+
+template <std::size_t N>
+bool writeTexts(const std::string& name, const std::array<std::string, N>& texts)
+{
+    std::string bytes;
+    for (const std::string& text : texts)
+        bytes += textLine(text);
+    return writeFile(name, bytes);
+}
+
+bool validSlot(int player, int slot)
+{
+    return player >= 1 && player <= 4 && slot >= 1 && slot <= 3;
+}
+
+std::string slotFile(int player, int slot)
+{
+    return "pl" + std::to_string(player) + std::to_string(slot) + ".dat";
+}
+
+std::string betBytes(const Bet& bet)
+{
+    return numberLine(bet.used) + textLine(bet.horse) + numberLine(bet.low) + numberLine(bet.high)
+        + numberLine(bet.stake);
+}
+
+} // namespace
+
+int readSpeed()
+{
+    return readOneNumber("speed.dat", 0, 255, 2);
+}
+
+bool writeSpeed(int speed)
+{
+    return writeNumber("speed.dat", speed);
+}
+
+int readChoosingMode()
+{
+    return readOneNumber("auto.dat", 0, 255, 0);
+}
+
+bool writeChoosingMode(int mode)
+{
+    return writeNumber("auto.dat", mode);
+}
+
+int readVenue()
+{
+    return readOneNumber("ort.dat", int16Min, int16Max, 1);
+}
+
+bool writeVenue(int venue)
+{
+    return writeNumber("ort.dat", venue);
+}
+
+Money readMoney()
+{
+    FileReader reader("money.dat");
+    Money money{};
+    for (std::int32_t& amount : money) {
+        const auto value = reader.number();
+        amount = value ? static_cast<std::int32_t>(std::clamp(*value, int32Min, int32Max)) : 0;
+    }
+    return money;
+}
+
+bool writeMoney(const Money& money)
+{
+    const std::array<std::int64_t, 4> values{money[0], money[1], money[2], money[3]};
+    return writeNumbers("money.dat", values);
+}
+
+Names readNames()
+{
+    return readTexts<4>("namen.dat");
+}
+
+bool writeNames(const Names& names)
+{
+    return writeTexts("namen.dat", names);
+}
+
+int readHumanCount()
+{
+    return readOneNumber("hum.dat", 1, 4, 1);
+}
+
+bool writeHumanCount(int count)
+{
+    return writeNumber("hum.dat", count);
+}
+
+Flags readBankruptFlags()
+{
+    FileReader reader("pleite.dat");
+    Flags flags{};
+    for (int& flag : flags)
+        flag = static_cast<int>(within(reader.number(), 0, 255).value_or(0));
+    return flags;
+}
+
+bool writeBankruptFlags(const Flags& flags)
+{
+    const std::array<std::int64_t, 4> values{flags[0], flags[1], flags[2], flags[3]};
+    return writeNumbers("pleite.dat", values);
+}
+
+RaceCard readRaceCard()
+{
+    return readTexts<10>("horses.dat");
+}
+
+bool writeRaceCard(const RaceCard& card)
+{
+    return writeTexts("horses.dat", card);
+}
+
+FinishingOrder readFinishingOrder()
+{
+    return readTexts<10>("results.dat");
+}
+
+bool writeFinishingOrder(const FinishingOrder& order)
+{
+    return writeTexts("results.dat", order);
+}
+
+HighscoreList readHighscore()
+{
+    FileReader reader("highsc.dat");
+    HighscoreList list;
+    for (HighscoreEntry& entry : list) {
+        const auto name = reader.text();
+        if (!name)
+            return clearedHighscore();
+        entry.name = *name;
+    }
+    for (HighscoreEntry& entry : list) {
+        const auto amount = within(reader.number(), int32Min, int32Max);
+        if (!amount)
+            return clearedHighscore();
+        entry.amount = static_cast<std::int32_t>(*amount);
+    }
+    return list;
+}
+
+bool writeHighscore(const HighscoreList& list)
+{
+    std::string bytes;
+    for (const HighscoreEntry& entry : list)
+        bytes += textLine(entry.name);
+    for (const HighscoreEntry& entry : list)
+        bytes += numberLine(entry.amount);
+    return writeFile("highsc.dat", bytes, true);
+}
+
+Bet readBetSlot(int player, int slot)
+{
+    if (!validSlot(player, slot))
+        return Bet{};
+    FileReader reader(slotFile(player, slot));
+    const auto used = within(reader.number(), 0, 255);
+    const auto horse = reader.text();
+    const auto low = within(reader.number(), 0, 10);
+    const auto high = within(reader.number(), 0, 10);
+    const auto stake = within(reader.number(), int32Min, int32Max);
+    if (!used || !horse || !low || !high || !stake)
+        return Bet{};
+    return Bet{static_cast<int>(*used), *horse, static_cast<int>(*low), static_cast<int>(*high),
+               static_cast<std::int32_t>(*stake)};
+}
+
+bool writeBetSlot(int player, int slot, const Bet& bet)
+{
+    return validSlot(player, slot) && writeFile(slotFile(player, slot), betBytes(bet));
+}
+
+BetSlots readAllBetSlots()
+{
+    BetSlots slots;
+    for (int player = 1; player <= 4; ++player) {
+        for (int slot = 1; slot <= 3; ++slot)
+            slots[static_cast<std::size_t>((player - 1) * 3 + slot - 1)] = readBetSlot(player, slot);
+    }
+    return slots;
+}
+
+bool emptyBetSlot(int player, int slot)
+{
+    return writeBetSlot(player, slot, Bet{});
+}
+
+bool emptyPlayerSlots(int player)
+{
+    // Each slot is tried even after one failed: every slot that can be emptied is.
+    bool all = player >= 1 && player <= 4;
+    for (int slot = 1; slot <= 3; ++slot)
+        all = emptyBetSlot(player, slot) && all;
+    return all;
+}
+
+bool emptyAllBetSlots()
+{
+    bool all = true;
+    for (int player = 1; player <= 4; ++player)
+        all = emptyPlayerSlots(player) && all;
+    return all;
+}
+
+bool writeStartValues()
+{
+    // Every file is tried even after one failed, in this order.
+    bool all = writeBankruptFlags({0, 0, 0, 0});
+    all = writeSpeed(2) && all;
+    all = writeChoosingMode(0) && all;
+    all = writeVenue(1) && all;
+    all = writeMoney({0, 0, 0, 0}) && all;
+    all = writeNames({}) && all;
+    return all;
+}
+
+} // namespace gx::state

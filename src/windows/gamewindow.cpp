@@ -1,6 +1,8 @@
 #include "gamewindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include "ui/look.h"
 
@@ -29,6 +31,29 @@ void GameWindow::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+} // namespace gx
+
+namespace gx {
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button || !button->isEnabled()) {
+        button = nullptr;
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault() && b->isVisible() && b->isEnabled())
+                button = b;
+    }
+    if (button)
+        button->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace gx

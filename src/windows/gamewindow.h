@@ -18,6 +18,8 @@ protected:
     // Fixes the size of the window's inner area, in twips.
     void setInnerSizeTwips(int width, int height);
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the focused button, else the window's default button, as in a dialog box.
+    void keyPressEvent(QKeyEvent* event) override;
 
     Context& ctx;
 

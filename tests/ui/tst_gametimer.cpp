@@ -1,0 +1,143 @@
+// The modal rule: game timers keep still while a real message box is open and fire once after.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <functional>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/gametimer.h"
+#include "ui/messages.h"
+
+using gx::GameTimer;
+
+namespace {
+// Closes the open box after ms, first running before() while the box is still open.
+void closeBoxAfter(int ms, std::function<void()> before = {})
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QElapsedTimer* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || clock->elapsed() < ms)
+            return;
+        if (before)
+            before();
+        poll->stop();
+        box->close();
+        poll->deleteLater();
+        delete clock;
+    });
+    poll->start();
+}
+} // namespace
+
+class tst_GameTimer : public QObject {
+    Q_OBJECT
+private slots:
+    void stillWhileBoxOpenThenOnce()
+    {
+        QObject owner;
+        GameTimer timer(&owner, 2, true);
+        int passes = 0;
+        connect(&timer, &GameTimer::timeout, [&] { ++passes; });
+        QTest::qWait(30);
+        QVERIFY(passes > 0);
+
+        int passesWhileOpen = -1;
+        const int before = passes;
+        closeBoxAfter(150, [&] {
+            passesWhileOpen = passes - before;
+            // From here on the timer would not fall due again for a long time, so any pass
+            // after the box is the one remembered while it was open.
+            timer.setInterval(60000);
+            timer.start();
+        });
+        gx::BoxMessages().info(QStringLiteral("Player Two bets..."));
+        QCOMPARE(passesWhileOpen, 0);
+        // The remembered pass runs after the handler that showed the box has returned.
+        QCOMPARE(passes, before);
+        QTest::qWait(50);
+        QCOMPARE(passes, before + 1);
+    }
+
+    void runsOnAfterTheBox()
+    {
+        QObject owner;
+        GameTimer timer(&owner, 2, true);
+        int passes = 0;
+        connect(&timer, &GameTimer::timeout, [&] { ++passes; });
+        closeBoxAfter(50);
+        gx::BoxMessages().info(QStringLiteral("x"));
+        const int after = passes;
+        QTest::qWait(60);
+        QVERIFY2(passes > after + 3, "the timer keeps its rhythm once the box has closed");
+    }
+
+    void nestedBoxesReleaseOnlyAtTheOuterClose()
+    {
+        QObject owner;
+        GameTimer timer(&owner, 2, true);
+        int passes = 0;
+        connect(&timer, &GameTimer::timeout, [&] { ++passes; });
+        int passesAfterInner = -1;
+        {
+            gx::ModalGuard outer;
+            {
+                gx::ModalGuard inner;
+                QTest::qWait(20);
+            }
+            QTest::qWait(20);
+            passesAfterInner = passes;
+        }
+        QCOMPARE(passesAfterInner, 0);
+        timer.setInterval(60000);
+        timer.start();
+        QTest::qWait(30);
+        QCOMPARE(passes, 1);
+    }
+
+    void timerOfAClosedWindowDoesNotFire()
+    {
+        auto* window = new QObject;
+        auto* timer = new GameTimer(window, 2, true);
+        int passes = 0;
+        connect(timer, &GameTimer::timeout, [&] { ++passes; });
+        closeBoxAfter(40, [&] { delete window; });
+        gx::BoxMessages().info(QStringLiteral("x"));
+        QTest::qWait(30);
+        QCOMPARE(passes, 0);
+    }
+
+    void stoppedTimerDoesNotFireAfterTheBox()
+    {
+        QObject owner;
+        GameTimer timer(&owner, 2, true);
+        int passes = 0;
+        connect(&timer, &GameTimer::timeout, [&] { ++passes; });
+        closeBoxAfter(40, [&] { timer.stop(); });
+        gx::BoxMessages().info(QStringLiteral("x"));
+        QTest::qWait(30);
+        QCOMPARE(passes, 0);
+    }
+
+    void questionAnswers()
+    {
+        closeBoxAfter(20, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Quit?"));
+            box->button(QMessageBox::Yes)->click();
+        });
+        // The click closes the box; the poll's own close then finds nothing more to do.
+        QVERIFY(gx::BoxMessages().ask(QStringLiteral("Quit?")));
+    }
+};
+
+QTEST_MAIN(tst_GameTimer)
+#include "tst_gametimer.moc"

@@ -1,0 +1,80 @@
+// The start window writes the start values at once and hands over to the idle window.
+#include <QTest>
+
+#include "support/fakes.h"
+#include "windows/frmLeer.h"
+#include "windows/frmStart.h"
+
+using gx::test::GameFixture;
+
+class tst_frmStart : public QObject {
+    Q_OBJECT
+private slots:
+    void loadWritesTheSixStartFiles()
+    {
+        GameFixture f;
+        f.shell.open<gx::frmStart>();
+        QCOMPARE(f.folder.files(), QStringList({"auto.dat", "money.dat", "namen.dat", "ort.dat",
+                                                "pleite.dat", "speed.dat"}));
+        QCOMPARE(f.folder.bytes("pleite.dat"), QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+        QCOMPARE(f.folder.bytes("speed.dat"), QByteArray(" 2 \r\n"));
+        QCOMPARE(f.folder.bytes("auto.dat"), QByteArray(" 0 \r\n"));
+        QCOMPARE(f.folder.bytes("ort.dat"), QByteArray(" 1 \r\n"));
+        QCOMPARE(f.folder.bytes("money.dat"), QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+        QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("\r\n\r\n\r\n\r\n"));
+    }
+
+    void restartResetsOptionsButKeepsTheRest()
+    {
+        GameFixture f;
+        f.folder.put("speed.dat", " 3 \r\n");
+        f.folder.put("auto.dat", " 1 \r\n");
+        const QByteArray list("Ann\r\nAnonym\r\nAnonym\r\nAnonym\r\nAnonym\r\n 9000 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+        f.folder.put("highsc.dat", list);
+        f.folder.put("hum.dat", " 3 \r\n");
+        f.shell.open<gx::frmStart>();
+        QCOMPARE(f.folder.bytes("speed.dat"), QByteArray(" 2 \r\n"));
+        QCOMPARE(f.folder.bytes("auto.dat"), QByteArray(" 0 \r\n"));
+        QCOMPARE(f.folder.bytes("highsc.dat"), list);
+        QCOMPARE(f.folder.bytes("hum.dat"), QByteArray(" 3 \r\n"));
+    }
+
+    void startShowsTheIdleWindowBehindTheStartMessage()
+    {
+        GameFixture f;
+        auto* start = f.shell.open<gx::frmStart>();
+        bool idleBehindBox = false;
+        f.messages.onBox = [&](const auto&) {
+            idleBehindBox = f.shell.find<gx::frmLeer>() && !f.shell.find<gx::frmStart>();
+        };
+        QTest::keyClick(start->Command1, Qt::Key_Space);
+        QCOMPARE(f.messages.texts(), QStringList("Choose 'New Game' from the File-Menu to start a new game."));
+        QCOMPARE(f.messages.boxes.first().title, QString());
+        QVERIFY(idleBehindBox);
+        gx::test::settle();
+        QVERIFY(!f.ended);
+    }
+
+    void enterPressesStart()
+    {
+        GameFixture f;
+        auto* start = f.shell.open<gx::frmStart>();
+        QVERIFY(start->Command1->isDefault());
+        QTest::keyClick(start, Qt::Key_Return);
+        QVERIFY(f.shell.find<gx::frmLeer>());
+    }
+
+    void closingTheStartWindowEndsTheGame()
+    {
+        GameFixture f;
+        auto* start = f.shell.open<gx::frmStart>();
+        start->close();
+        gx::test::settle();
+        QVERIFY(f.ended);
+        QVERIFY(!f.shell.find<gx::frmLeer>());
+        QVERIFY(f.folder.exists("namen.dat"));
+    }
+};
+
+QTEST_MAIN(tst_frmStart)
+#include "tst_frmStart.moc"

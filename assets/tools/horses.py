@@ -115,7 +115,7 @@ def leg(points, coat, lower, sock, outline_only=False, fill_only=False, widths=L
 def number_path(n):
     size = 76 if n < 10 else 68
     stretch = 1.0 if n < 10 else 0.74
-    return text_path(str(n), DEJAVU_BOLD, 272, 197, size, anchor="middle", stretch=stretch)
+    return text_path(str(n), DEJAVU_BOLD, 260, 197, size, anchor="middle", stretch=stretch)
 
 
 def horse(n, frame, pid):
@@ -184,11 +184,11 @@ def horse(n, frame, pid):
     g.append(f'<path d="M470,52 C476,80 490,110 505,134 M494,98 C504,96 514,94 524,98" stroke="#3a2418" '
              f'stroke-width="4" fill="none" stroke-linecap="round"/>')
     # saddle cloth with the start number, and the saddle
-    g.append(f'<path d="M216,124 C250,131 292,127 328,120 L330,200 C318,212 306,214 294,214 L232,214 '
-             f'C220,214 216,207 216,198 Z" fill="url(#{pid}cloth)" stroke="{OUTLINE}" stroke-width="4" '
+    g.append(f'<path d="M204,124 C240,131 284,127 318,120 L320,200 C308,212 296,214 284,214 L220,214 '
+             f'C208,214 204,207 204,198 Z" fill="url(#{pid}cloth)" stroke="{OUTLINE}" stroke-width="4" '
              f'stroke-linejoin="round"/>')
-    g.append(f'<path d="M224,132 C254,138 290,134 320,128 L322,196 C312,205 302,206 294,206 L234,206 '
-             f'C227,206 224,202 224,196 Z" fill="none" stroke="{f["num"]}" stroke-width="2.5" stroke-opacity="0.8"/>')
+    g.append(f'<path d="M212,132 C244,138 280,134 310,128 L312,196 C302,205 292,206 284,206 L222,206 '
+             f'C215,206 212,202 212,196 Z" fill="none" stroke="{f["num"]}" stroke-width="2.5" stroke-opacity="0.8"/>')
     g.append(f'<path d="{number_path(n)}" fill="{f["num"]}"/>')
     g.append(f'<path d="M244,122 C262,110 296,108 318,116 C300,124 268,128 244,122 Z" fill="#4a2e1c" '
              f'stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>')

@@ -1,5 +1,8 @@
 #include "frmStart.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "frmLeer.h"
 #include "state/statefiles.h"
 #include "ui/look.h"
@@ -30,12 +33,12 @@ frmStart::frmStart(Context& context) : GameWindow(context, QStringLiteral(" "), 
     Image1->setGeometry(twipsRect(240, 840, 2340, 1560));
     Image1->setAccessibleName(QStringLiteral("C++ and Qt"));
 
-    Label1 = new QLabel(QStringLiteral("C++20 and Qt 6 Widgets\nfor Linux desktops"), this);
+    Label1 = new QLabel(QStringLiteral("C++20\nQt 6 Widgets"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(2760, 1080, 2160, 1080));
-    Label1->setWordWrap(true);
     QFont tools = Label1->font();
-    tools.setPointSizeF(10);
+    tools.setPointSizeF(12);
+    tools.setBold(true);
     Label1->setFont(tools);
 
     Command1 = new QPushButton(QStringLiteral("Start"), this);
@@ -44,6 +47,10 @@ frmStart::frmStart(Context& context) : GameWindow(context, QStringLiteral(" "), 
     Command1->setDefault(true);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &frmStart::Command1_Click);
+
+    // The first window of the game stands in the middle of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
 }

@@ -137,11 +137,11 @@ class Game:
 
     def keys(self, window, *keys):
         self._xdotool("windowfocus", "--sync", window)
-        self._xdotool("key", "--window", window, "--clearmodifiers", *keys)
+        self._xdotool("key", "--clearmodifiers", *keys)
 
     def type(self, window, text):
         self._xdotool("windowfocus", "--sync", window)
-        self._xdotool("type", "--window", window, "--delay", "20", text)
+        self._xdotool("type", "--delay", "20", text)
 
     def click(self, window, x, y):
         """A real mouse click at (x, y) pixels inside the window."""

@@ -2,6 +2,7 @@
 #include "lineformat.h"
 
 #include <limits>
+#include <string>
 
 namespace gx::state {
 
@@ -94,7 +95,11 @@ std::optional<std::string> LineReader::text()
 {
     if (atEnd())
         return std::nullopt;
-    return std::string(skipBlanks(nextLine()));
+    // A CR inside a line cannot be written back (textLine leaves it out), so it is not read
+    // either: a name read from a damaged file stores and reads again as the same name.
+    std::string line(nextLine());
+    std::erase(line, '\r');
+    return std::string(skipBlanks(line));
 }
 
 } // namespace gx::state

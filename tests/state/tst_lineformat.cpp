@@ -136,7 +136,10 @@ private slots:
         QTest::newRow("latin-1 byte") << QByteArray("Ren\xE9\r\n") << QByteArray("Ren\xE9");
         QTest::newRow("bare LF") << QByteArray("Anna\n") << QByteArray("Anna");
         QTest::newRow("no line end") << QByteArray("Anna") << QByteArray("Anna");
-        QTest::newRow("lone CR inside kept") << QByteArray("a\rb\r\n") << QByteArray("a\rb");
+        // Found by the fuzzer: a CR that the writer would leave out must not be read either,
+        // or a slot read from a damaged file would not read back as it was stored.
+        QTest::newRow("lone CR inside left out") << QByteArray("a\rb\r\n") << QByteArray("ab");
+        QTest::newRow("CR before blanks") << QByteArray("\r x\r\n") << QByteArray("x");
     }
     void readsTexts()
     {

@@ -1,9 +1,11 @@
 #include "picture.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <map>
+#include <memory>
 
 namespace gx {
 
@@ -11,11 +13,11 @@ namespace {
 // One renderer per picture for the whole run: the race repaints ten horses every tick.
 QSvgRenderer* renderer(const QString& resource)
 {
-    static QHash<QString, QSvgRenderer*> cache;
-    QSvgRenderer*& r = cache[resource];
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> cache;
+    std::unique_ptr<QSvgRenderer>& r = cache[resource];
     if (!r)
-        r = new QSvgRenderer(resource);
-    return r;
+        r = std::make_unique<QSvgRenderer>(resource);
+    return r.get();
 }
 } // namespace
 

@@ -1,0 +1,284 @@
+// A new game's two dialogs: the human player count, then the four names and the starting money.
+#include <QApplication>
+#include <QTest>
+
+#include "state/statefiles.h"
+#include "support/fakes.h"
+#include "windows/frmHowManyPlayers.h"
+#include "windows/frmLeer.h"
+#include "windows/frmNextRace.h"
+#include "windows/frmSelectingNames.h"
+
+using namespace gx;
+using gx::test::GameFixture;
+
+namespace {
+
+const QByteArray startNames("\r\n\r\n\r\n\r\n");
+const QByteArray startMoney(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+const QByteArray newGameMoney(" 5000 \r\n 5000 \r\n 5000 \r\n 5000 \r\n");
+
+// Types text as the player would, one key a character, whatever the character.
+void type(QWidget* box, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The windows of the game the player can see.
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << QString::fromLatin1(w->metaObject()->className());
+    names.sort();
+    return names;
+}
+
+// The idle window with the names dialog in front, reached by button h of the count dialog.
+frmSelectingNames* namesDialogFor(GameFixture& f, int h)
+{
+    f.shell.open<frmLeer>();
+    frmHowManyPlayers* count = f.shell.open<frmHowManyPlayers>();
+    QTest::mouseClick(count->cmdPL[h], Qt::LeftButton);
+    frmSelectingNames* names = f.shell.find<frmSelectingNames>();
+    if (names)
+        names->Timer1_Timer();
+    return names;
+}
+
+} // namespace
+
+class NewGameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void countButtonStoresCountAndOpensNames_data();
+    void countButtonStoresCountAndOpensNames();
+    void escapeLeavesCountDialog_data();
+    void escapeLeavesCountDialog();
+    void defaultNames_data();
+    void defaultNames();
+    void emptyNameRefused_data();
+    void emptyNameRefused();
+    void okStoresNamesAndStartsRace_data();
+    void okStoresNamesAndStartsRace();
+    void nameBoxHoldsLatin1Only_data();
+    void nameBoxHoldsLatin1Only();
+    void escapeLeavesNamesDialog_data();
+    void escapeLeavesNamesDialog();
+};
+
+void NewGameTest::countButtonStoresCountAndOpensNames_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("1") << 1 << QByteArray(" 1 \r\n");
+    QTest::newRow("2") << 2 << QByteArray(" 2 \r\n");
+    QTest::newRow("3") << 3 << QByteArray(" 3 \r\n");
+    QTest::newRow("4") << 4 << QByteArray(" 4 \r\n");
+}
+
+void NewGameTest::countButtonStoresCountAndOpensNames()
+{
+    QFETCH(int, button);
+    QFETCH(QByteArray, stored);
+    GameFixture f;
+    f.shell.open<frmLeer>();
+    frmHowManyPlayers* w = f.shell.open<frmHowManyPlayers>();
+    QCOMPARE(w->cmdPL[button]->text(), QString::number(button));
+
+    QTest::mouseClick(w->cmdPL[button], Qt::LeftButton);
+
+    QCOMPARE(f.folder.bytes("hum.dat"), stored);
+    QCOMPARE(f.folder.files(), QStringList{"hum.dat"});
+    QCOMPARE(visibleWindows(), (QStringList{"gx::frmLeer", "gx::frmSelectingNames"}));
+}
+
+void NewGameTest::escapeLeavesCountDialog_data()
+{
+    QTest::addColumn<int>("focus");
+    for (int n = 1; n <= 4; ++n)
+        QTest::addRow("on button %d", n) << n;
+}
+
+void NewGameTest::escapeLeavesCountDialog()
+{
+    QFETCH(int, focus);
+    GameFixture f;
+    f.folder.put("hum.dat", " 3 \r\n");
+    f.shell.open<frmLeer>();
+    frmHowManyPlayers* w = f.shell.open<frmHowManyPlayers>();
+
+    QTest::keyClick(w->cmdPL[focus], Qt::Key_Escape, Qt::ShiftModifier);
+    gx::test::settle();
+
+    QCOMPARE(f.folder.bytes("hum.dat"), QByteArray(" 3 \r\n"));
+    QCOMPARE(f.folder.files(), QStringList{"hum.dat"});
+    QCOMPARE(visibleWindows(), QStringList{"gx::frmLeer"});
+    QVERIFY(!f.ended);
+}
+
+void NewGameTest::defaultNames_data()
+{
+    QTest::addColumn<int>("humans");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("1") << 1 << QStringList{"Human 1", "Computer 1", "Computer 2", "Computer 3"};
+    QTest::newRow("2") << 2 << QStringList{"Human 1", "Human 2", "Computer 1", "Computer 2"};
+    QTest::newRow("3") << 3 << QStringList{"Human 1", "Human 2", "Human 3", "Computer 1"};
+    QTest::newRow("4") << 4 << QStringList{"Human 1", "Human 2", "Human 3", "Human 4"};
+}
+
+void NewGameTest::defaultNames()
+{
+    QFETCH(int, humans);
+    QFETCH(QStringList, names);
+    GameFixture f;
+    f.folder.put("hum.dat", QByteArray(" ") + QByteArray::number(humans) + " \r\n");
+    frmSelectingNames* w = f.shell.open<frmSelectingNames>();
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(w->txtName[p]->text(), QString());
+
+    w->Timer1_Timer();
+
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(w->txtName[p]->text(), names[p - 1]);
+    QVERIFY(!w->Timer1->isActive());
+}
+
+void NewGameTest::emptyNameRefused_data()
+{
+    QTest::addColumn<int>("cleared");
+    for (int p = 1; p <= 4; ++p)
+        QTest::addRow("player %d", p) << p;
+}
+
+void NewGameTest::emptyNameRefused()
+{
+    QFETCH(int, cleared);
+    GameFixture f;
+    state::writeStartValues();
+    frmSelectingNames* w = namesDialogFor(f, 2);
+    w->txtName[cleared]->clear();
+
+    QTest::keyClick(w->txtName[cleared], Qt::Key_Return);
+    QCOMPARE(f.messages.boxes.size(), 1);
+    QCOMPARE(f.messages.boxes[0].text, QStringLiteral("Complete the Names !"));
+    QCOMPARE(f.messages.boxes[0].title, QStringLiteral("(Name)"));
+    QCOMPARE(f.folder.bytes("namen.dat"), startNames);
+    QCOMPARE(f.folder.bytes("money.dat"), startMoney);
+    QCOMPARE(visibleWindows(), (QStringList{"gx::frmLeer", "gx::frmSelectingNames"}));
+    const QStringList kept{"Human 1", "Human 2", "Computer 1", "Computer 2"};
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(w->txtName[p]->text(), p == cleared ? QString() : kept[p - 1]);
+
+    // Filled in again, the same Enter goes through.
+    type(w->txtName[cleared], QStringLiteral("Kim"));
+    QTest::keyClick(w->txtName[cleared], Qt::Key_Return);
+    QCOMPARE(f.messages.boxes.size(), 1);
+    QCOMPARE(f.folder.bytes("money.dat"), newGameMoney);
+}
+
+void NewGameTest::okStoresNamesAndStartsRace_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("stored");
+    // Blanks at the start of a line are skipped when a name is read back, so only names
+    // without blanks at their ends are read back here.
+    QTest::newRow("defaults") << QStringList{"Human 1", "Human 2", "Computer 1", "Computer 2"}
+                              << QByteArray("Human 1\r\nHuman 2\r\nComputer 1\r\nComputer 2\r\n");
+    QTest::newRow("blanks are a name, kept as typed")
+        << QStringList{"   ", " Ann ", "Bo  ", "  Cy"} << QByteArray("   \r\n Ann \r\nBo  \r\n  Cy\r\n");
+    QTest::newRow("comma and double quote") << QStringList{"Smith, \"Jo\"", "a,b,c", "\"", ","}
+                                            << QByteArray("Smith, \"Jo\"\r\na,b,c\r\n\"\r\n,\r\n");
+    QTest::newRow("Latin-1 letters, one byte each")
+        << QStringList{QStringLiteral("Zoë"), QStringLiteral("Jürgen"), QStringLiteral("Ñandú"), QStringLiteral("Øyvind ßÿ")}
+        << QByteArray("Zo\xEB\r\nJ\xFCrgen\r\n\xD1\x61nd\xFA\r\n\xD8yvind \xDF\xFF\r\n");
+    QTest::newRow("fifteen characters") << QStringList{"ABCDEFGHIJKLMNO", "x", "y", "z"}
+                                        << QByteArray("ABCDEFGHIJKLMNO\r\nx\r\ny\r\nz\r\n");
+}
+
+void NewGameTest::okStoresNamesAndStartsRace()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, stored);
+    GameFixture f;
+    state::writeStartValues();
+    frmSelectingNames* w = namesDialogFor(f, 2);
+    for (int p = 1; p <= 4; ++p) {
+        w->txtName[p]->clear();
+        type(w->txtName[p], names[p - 1]);
+    }
+
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+
+    QVERIFY(f.messages.boxes.isEmpty());
+    QCOMPARE(f.folder.bytes("namen.dat"), stored);
+    QCOMPARE(f.folder.bytes("money.dat"), newGameMoney);
+    QCOMPARE(f.folder.bytes("money.dat").size(), 32);
+    QCOMPARE(f.folder.bytes("hum.dat"), QByteArray(" 2 \r\n"));
+    const state::Names read = state::readNames();
+    for (int p = 1; p <= 4; ++p)
+        if (names[p - 1] == names[p - 1].trimmed())
+            QCOMPARE(QString::fromLatin1(read[p - 1]), names[p - 1]);
+    QCOMPARE(visibleWindows(), QStringList{"gx::frmNextRace"});
+}
+
+void NewGameTest::nameBoxHoldsLatin1Only_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("euro sign") << QStringLiteral("Zoë€") << QStringLiteral("Zoë");
+    QTest::newRow("Greek and Cyrillic") << QStringLiteral("AΩnЖa") << QStringLiteral("Ana");
+    QTest::newRow("beyond sixteen bits") << QStringLiteral("Jo🐎e") << QStringLiteral("Joe");
+    QTest::newRow("more than fifteen") << QStringLiteral("ABCDEFGHIJKLMNOPQRS") << QStringLiteral("ABCDEFGHIJKLMNO");
+}
+
+void NewGameTest::nameBoxHoldsLatin1Only()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    GameFixture f;
+    frmSelectingNames* w = f.shell.open<frmSelectingNames>();
+    for (int p = 1; p <= 4; ++p) {
+        type(w->txtName[p], typed);
+        QCOMPARE(w->txtName[p]->text(), shown);
+    }
+    // Pasted text is held to the same rule.
+    w->txtName[1]->clear();
+    w->txtName[1]->insert(typed);
+    QVERIFY(w->txtName[1]->text() != typed);
+}
+
+void NewGameTest::escapeLeavesNamesDialog_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("txtName1") << "txtName1";
+    QTest::newRow("txtName2") << "txtName2";
+    QTest::newRow("txtName3") << "txtName3";
+    QTest::newRow("txtName4") << "txtName4";
+    QTest::newRow("Command1") << "Command1";
+}
+
+void NewGameTest::escapeLeavesNamesDialog()
+{
+    QFETCH(QString, focus);
+    GameFixture f;
+    state::writeStartValues();
+    frmSelectingNames* w = namesDialogFor(f, 3);
+    QWidget* control = w->findChild<QWidget*>(focus);
+    QVERIFY(control);
+
+    QTest::keyClick(control, Qt::Key_Escape);
+    gx::test::settle();
+
+    QCOMPARE(f.folder.bytes("hum.dat"), QByteArray(" 3 \r\n"));
+    QCOMPARE(f.folder.bytes("namen.dat"), startNames);
+    QCOMPARE(f.folder.bytes("money.dat"), startMoney);
+    QVERIFY(f.messages.boxes.isEmpty());
+    QCOMPARE(visibleWindows(), QStringList{"gx::frmLeer"});
+    QVERIFY(!f.ended);
+}
+
+QTEST_MAIN(NewGameTest)
+#include "tst_newgame.moc"

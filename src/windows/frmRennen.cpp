@@ -1,7 +1,234 @@
+// The race window: loads the race, runs it tick by tick and hands the finishing order on.
 #include "frmRennen.h"
+
+#include "frmInfo.h"
+#include "frmRennergebnisse.h"
+#include "rules/venues.h"
+#include "state/statefiles.h"
+#include "ui/look.h"
+#include "ui/shell.h"
 
 namespace gx {
 
-frmRennen::frmRennen(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true) {}
+namespace {
+
+constexpr int windowWidth = 7995;
+constexpr int windowHeight = 5715;
+constexpr int panelTop = 3960;
+constexpr int horseWidth = 540;
+constexpr int laneHeight = 360;
+constexpr int firstLane = 120;
+constexpr int finishTop = 120;
+constexpr int finishBottom = 3840;
+
+int laneTop(int startNumber)
+{
+    return firstLane + laneHeight * (startNumber - 1);
+}
+
+QString frame(int startNumber, bool second)
+{
+    return QStringLiteral(":/horses/horse%1%2.svg").arg(startNumber).arg(second ? 'b' : 'a');
+}
+
+// A line of the track: a black strip, drawn by its own paint.
+QWidget* makeLine(QWidget* parent, const QString& name, QRect rect)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setGeometry(rect);
+    paintBackground(line, Qt::black);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                  const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(twips(left), twips(top));
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+frmRennen::frmRennen(Context& context)
+    : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+{
+    setInnerSizeTwips(windowWidth, windowHeight);
+    paintBackground(this, look::green);
+
+    // The panel goes first so that its grey lies beneath its labels and the lower track edge.
+    panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setGeometry(twipsRect(0, panelTop, windowWidth, windowHeight - panelTop));
+    paintBackground(panel, look::lightGrey);
+
+    // The lines lie on the ground: the horses run over them.
+    Line3 = makeLine(this, QStringLiteral("Line3"),
+                     QRect(twips(race::finishLineX), twips(finishTop), 1,
+                           twips(finishBottom - finishTop)));
+    Line4 = makeLine(this, QStringLiteral("Line4"), QRect(0, 0, twips(windowWidth), 5));
+    Line1[0] = makeLine(this, QStringLiteral("Line1[0]"),
+                        QRect(0, twips(panelTop) - 2, twips(windowWidth), 4));
+
+    lblWeg = new QLabel(this);
+    lblWeg->setObjectName(QStringLiteral("lblWeg"));
+    QFont distance = lblWeg->font();
+    distance.setPointSizeF(24);
+    distance.setBold(true);
+    // The face is wider than the box was drawn for: a narrower cut keeps the text off the finish.
+    distance.setStretch(88);
+    lblWeg->setFont(distance);
+    lblWeg->setGeometry(twipsRect(4440, 1440, 2055, 615));
+    lblWeg->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (int n = 1; n <= horseCount; ++n) {
+        imgHorse[n] = new Picture(frame(n, false), this);
+        imgHorse[n]->setObjectName(QStringLiteral("imgHorse%1").arg(n));
+        imgHorse[n]->setGeometry(twipsRect(race::startLeft, laneTop(n), horseWidth, laneHeight));
+    }
+
+    Image1 = new Picture(QStringLiteral(":/logo.svg"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(8, 4015, 2700, 1650));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(QStringLiteral("Gallivex"));
+    connect(Image1, &Picture::clicked, this, &frmRennen::Image1_Click);
+
+    QFont splitFont = font();
+    splitFont.setPointSizeF(10);
+    splitFont.setBold(true);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Split Time:"), 2880, 4065,
+                       splitFont);
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral(":"), 4440, 4080, splitFont);
+    lblMinuten = new QLabel(this);
+    lblMinuten->setObjectName(QStringLiteral("lblMinuten"));
+    lblMinuten->setFont(splitFont);
+    lblMinuten->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMinuten->setGeometry(twipsRect(4200, 4100, 255, 300));
+    lblSekunden = new QLabel(this);
+    lblSekunden->setObjectName(QStringLiteral("lblSekunden"));
+    lblSekunden->setFont(splitFont);
+    lblSekunden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSekunden->setGeometry(twipsRect(4560, 4100, 1455, 360));
+
+    QFont placeFont = font();
+    placeFont.setPointSizeF(8.5);
+    for (int k = 1; k <= horseCount; ++k) {
+        const int row = 4440 + 240 * ((k - 1) % 5);
+        // "10." starts further left so that its dot stands under the others'.
+        const int numberLeft = k <= 5 ? 2880 : k < 10 ? 5760 : 5640;
+        placeNumber[k] = makeLabel(this, QStringLiteral("Label%1").arg(k + 2),
+                                   QStringLiteral("%1.").arg(k), numberLeft, row, placeFont);
+        lblPlatz[k] = new QLabel(this);
+        lblPlatz[k]->setObjectName(QStringLiteral("lblPlatz[%1]").arg(k));
+        lblPlatz[k]->setFont(placeFont);
+        lblPlatz[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblPlatz[k]->setGeometry(twipsRect(k <= 5 ? 3240 : 6120, row, 1695, 255));
+    }
+
+    tmrPferdeRichtigSetzen = new GameTimer(this, 1, true);
+    connect(tmrPferdeRichtigSetzen, &GameTimer::timeout, this,
+            &frmRennen::tmrPferdeRichtigSetzen_Timer);
+    // The first tick comes a second after the window opened, whatever the speed.
+    tmrRenner = new GameTimer(this, 1000, true);
+    connect(tmrRenner, &GameTimer::timeout, this, &frmRennen::tmrRenner_Timer);
+    tmrSchlusszeit = new GameTimer(this, 0, false);
+    connect(tmrSchlusszeit, &GameTimer::timeout, this, &frmRennen::tmrSchlusszeit_Timer);
+
+    Form_Load();
+}
+
+void frmRennen::Form_Load()
+{
+    speed = state::readSpeed();
+    const int venue = state::readVenue();
+    // The distance is only shown: every venue's track is run the same way.
+    lblWeg->setText(QString::fromLatin1(venueDistance(venue).value_or("")));
+    const QSize needed = lblWeg->sizeHint();
+    if (needed.width() > lblWeg->width())
+        lblWeg->resize(needed.width(), lblWeg->height());
+    race = startRace(state::readRaceCard(), venue);
+}
+
+void frmRennen::Image1_Click()
+{
+    ctx.shell.open<frmInfo>();
+}
+
+void frmRennen::tmrPferdeRichtigSetzen_Timer()
+{
+    tmrPferdeRichtigSetzen->stop();
+    race.left.fill(race::startLeft);
+    placeHorses();
+}
+
+void frmRennen::placeHorses()
+{
+    for (int n = 1; n <= horseCount; ++n) {
+        // A horse that is in stands at the finish; the others gallop, neighbours out of step.
+        const bool running = !race.placed[n - 1];
+        imgHorse[n]->setResource(frame(n, running && (ticks_ + n) % 2 == 1));
+        imgHorse[n]->move(twips(race.left[n - 1]), twips(laneTop(n)));
+    }
+}
+
+void frmRennen::tmrRenner_Timer()
+{
+    if (race.over) {
+        tmrRenner->stop();
+        return;
+    }
+    raceStep(race, ctx.random);
+    ++ticks_;
+    placeHorses();
+    // From the first horse in, the labels keep the order of the tick before.
+    if (!race.finishReached) {
+        const std::array<int, 10> order = runningOrder(race);
+        for (int k = 1; k <= horseCount; ++k)
+            lblPlatz[k]->setText(QString::fromLatin1(race.names[order[k - 1] - 1]));
+    }
+    bline();
+    if (race.finished == horseCount) {
+        endOfRace();
+        return;
+    }
+    switch (speed) {
+    case 1: tmrRenner->setInterval(400); break;
+    case 2: tmrRenner->setInterval(300); break;
+    case 3: tmrRenner->setInterval(200); break;
+    default: break; // an unknown speed keeps the first tick's second
+    }
+}
+
+void frmRennen::bline()
+{
+    // Qt already keeps the line whole beneath the horses; drawing it again is a repaint.
+    Line3->update();
+}
+
+void frmRennen::endOfRace()
+{
+    // The split time is for show: drawn, not measured, and stored nowhere.
+    lblMinuten->setText(QStringLiteral("1"));
+    lblSekunden->setText(QString::number(drawSplitSeconds(ctx.random)));
+    for (int k = 1; k <= horseCount; ++k)
+        lblPlatz[k]->setText(QString::fromLatin1(race.order[k - 1]));
+    race.over = true;
+    tmrSchlusszeit->start(2000);
+    tmrRenner->stop();
+}
+
+void frmRennen::tmrSchlusszeit_Timer()
+{
+    tmrSchlusszeit->stop();
+    state::writeFinishingOrder(race.order);
+    close();
+    ctx.shell.open<frmRennergebnisse>();
+}
 
 } // namespace gx

@@ -1,7 +1,173 @@
+// The results window: shows the finishing order, settles the bets and writes the new money.
 #include "frmRennergebnisse.h"
+
+#include <QFrame>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frmNextRace.h"
+#include "state/statefiles.h"
+#include "ui/look.h"
+#include "ui/shell.h"
 
 namespace gx {
 
-frmRennergebnisse::frmRennergebnisse(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true) {}
+namespace {
+
+constexpr int windowWidth = 6960;
+constexpr int windowHeight = 4710;
+constexpr int margin = 180;
+constexpr int cardHeight = 3720;
+constexpr int firstRow = 330;
+constexpr int rowHeight = 330;
+constexpr int labelHeight = 300;
+constexpr int rightCard = 3420;
+constexpr int rightColumn = 3600;
+constexpr int amountLeft = 4860;
+constexpr int amountWidth = 1740;
+
+int rowTop(int row)
+{
+    return firstRow + rowHeight * row;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setGeometry(rect);
+    // A caption never loses its end, whatever the face; the amounts beside it are right-aligned.
+    label->resize(std::max(rect.width(), label->sizeHint().width()), rect.height());
+    return label;
+}
+
+} // namespace
+
+frmRennergebnisse::frmRennergebnisse(Context& context)
+    : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+{
+    setInnerSizeTwips(windowWidth, windowHeight);
+    paintBackground(this, look::teal);
+
+    // Two grey sheets carry the texts, so that a red amount reads as well as a black one.
+    for (QRect sheet : {twipsRect(margin, margin, rightCard - 2 * margin, cardHeight),
+                        twipsRect(rightCard, margin, windowWidth - rightCard - margin, cardHeight)}) {
+        auto* card = new QFrame(this);
+        card->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        card->setGeometry(sheet);
+        paintBackground(card, look::lightGrey);
+    }
+
+    QFont text = font();
+    text.setPointSizeF(10);
+    QFont strong = text;
+    strong.setBold(true);
+
+    for (int k = 1; k <= 10; ++k) {
+        const int top = rowTop(k - 1);
+        QLabel* number = makeLabel(this, QStringLiteral("%1.").arg(k),
+                                   twipsRect(240, top, 480, labelHeight), text);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblErgebnis[k] = makeLabel(this, QString(), twipsRect(840, top, 2280, labelHeight), strong);
+        lblErgebnis[k]->setObjectName(QStringLiteral("lblErgebnis%1").arg(k));
+    }
+
+    makeLabel(this, QStringLiteral("Winnings:"), twipsRect(rightColumn, rowTop(0), 2400, labelHeight),
+              strong);
+    static const std::array<const char*, 5> players = {nullptr, "Player One:", "Player Two:",
+                                                       "Player Three:", "Player Four:"};
+    for (int p = 1; p <= 4; ++p) {
+        const int top = rowTop(2 * p - 1);
+        makeLabel(this, QString::fromLatin1(players[p]),
+                  twipsRect(rightColumn, top, amountLeft - rightColumn, labelHeight), text);
+        lblpmPlayer[p] = makeLabel(this, QString(),
+                                   twipsRect(amountLeft, top, amountWidth, labelHeight), text);
+        lblpmPlayer[p]->setObjectName(QStringLiteral("lblpmPlayer%1").arg(p));
+        lblpmPlayer[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        makeLabel(this, QStringLiteral("New Konto:"),
+                  twipsRect(rightColumn + 240, top + rowHeight, amountLeft - rightColumn - 240,
+                            labelHeight),
+                  text);
+        lblKontoPlayer[p] = makeLabel(this, QString(),
+                                      twipsRect(amountLeft, top + rowHeight, amountWidth, labelHeight),
+                                      strong);
+        lblKontoPlayer[p]->setObjectName(QStringLiteral("lblKontoPlayer%1").arg(p));
+        lblKontoPlayer[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    cmdGoToNextRace = new QPushButton(QStringLiteral("OK, go to next Race"), this);
+    cmdGoToNextRace->setObjectName(QStringLiteral("cmdGoToNextRace"));
+    cmdGoToNextRace->setGeometry(twipsRect(rightCard, margin + cardHeight + 180,
+                                           windowWidth - rightCard - margin, 450));
+    cmdGoToNextRace->setDefault(true);
+    cmdGoToNextRace->setFocus();
+    connect(cmdGoToNextRace, &QPushButton::clicked, this, &frmRennergebnisse::cmdGoToNextRace_Click);
+
+    // The settlement runs once, right after the window is on screen.
+    tmrGewinneAusrechnen = new GameTimer(this, 1, true);
+    connect(tmrGewinneAusrechnen, &GameTimer::timeout, this,
+            &frmRennergebnisse::tmrGewinneAusrechnen_Timer);
+
+    Form_Load();
+}
+
+void frmRennergebnisse::Form_Load()
+{
+    oldMoney_ = state::readMoney();
+    money_ = oldMoney_;
+    order_ = state::readFinishingOrder();
+    for (int k = 1; k <= 10; ++k)
+        lblErgebnis[k]->setText(QString::fromLatin1(order_[k - 1]));
+    slots_ = state::readAllBetSlots();
+}
+
+void frmRennergebnisse::tmrGewinneAusrechnen_Timer()
+{
+    tmrGewinneAusrechnen->stop();
+    settleRace();
+}
+
+void frmRennergebnisse::settleRace()
+{
+    if (settled_)
+        return;
+    settled_ = true;
+    money_ = settle(oldMoney_, order_, slots_);
+    for (int p = 1; p <= 4; ++p) {
+        const std::int32_t now = money_[p - 1];
+        lblKontoPlayer[p]->setText(QString::number(now));
+        if (now < 0)
+            setTextColour(lblKontoPlayer[p], look::red);
+        // Both amounts are 32-bit; their difference need not be.
+        const std::int64_t change = std::int64_t{now} - oldMoney_[p - 1];
+        if (change == 0) {
+            lblpmPlayer[p]->setText(QStringLiteral("+- 0"));
+        } else if (change < 0) {
+            lblpmPlayer[p]->setText(QStringLiteral("- ") + QString::number(-change));
+            setTextColour(lblpmPlayer[p], look::red);
+        } else {
+            lblpmPlayer[p]->setText(QStringLiteral("+ ") + QString::number(change));
+        }
+    }
+    state::writeMoney(money_);
+}
+
+void frmRennergebnisse::cmdGoToNextRace_Click()
+{
+    // The button empties the slots the settlement reads, so the settlement must come first.
+    settleRace();
+    AlleWettenAufNullSetzen();
+    close();
+    // The betting window opened here would be closed at once by the next race window and
+    // writes nothing as it loads, so the next race window alone shows the player the same.
+    ctx.shell.open<frmNextRace>();
+}
+
+void frmRennergebnisse::AlleWettenAufNullSetzen()
+{
+    state::emptyAllBetSlots();
+}
 
 } // namespace gx

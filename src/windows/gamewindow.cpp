@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "ui/look.h"
+
+#include <QPoint>
 
 namespace gx {
 
@@ -36,6 +39,16 @@ void GameWindow::closeEvent(QCloseEvent* event)
 } // namespace gx
 
 namespace gx {
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
+        // The middle of the idle and betting windows (9300 x 5715 twips at 1320, 1680).
+        const QPoint middle(twips(1320 + 9300 / 2), twips(1680 + 5715 / 2));
+        move(middle - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(event);
+}
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {

@@ -20,6 +20,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Enter presses the focused button, else the window's default button, as in a dialog box.
     void keyPressEvent(QKeyEvent* event) override;
+    // A window that did not place itself opens over the middle of the main window's place.
+    void showEvent(QShowEvent* event) override;
 
     Context& ctx;
 

@@ -127,13 +127,27 @@ class Game:
         return out.stdout
 
     def window_ids(self, title_regex):
+        """The game's mapped windows whose title matches, in the order X lists them."""
         out = self._xdotool("search", "--onlyvisible", "--pid", str(self.proc.pid),
                             "--name", title_regex, check=False)
         return [w for w in out.split() if w]
 
+    def title(self, window):
+        return self._xdotool("getwindowname", window, check=False).rstrip("\n")
+
     def wait_window(self, title_regex, timeout=DEFAULT_TIMEOUT):
         return wait_until("a window titled " + title_regex,
                           lambda: (self.window_ids(title_regex) or [None])[-1], timeout)
+
+    def wait_new_window(self, known, title_regex=".", timeout=DEFAULT_TIMEOUT):
+        """A window that was not among known window ids; its id."""
+        def find():
+            fresh = [w for w in self.window_ids(title_regex) if w not in known]
+            return fresh[-1] if fresh else None
+        return wait_until("a new window titled " + title_regex, find, timeout)
+
+    def wait_gone(self, window, timeout=DEFAULT_TIMEOUT):
+        wait_until("window %s to close" % window, lambda: window not in self.window_ids("."), timeout)
 
     def keys(self, window, *keys):
         self._xdotool("windowfocus", "--sync", window)
@@ -185,6 +199,17 @@ class Game:
     def set_text(self, name, text):
         self.node(name, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(text)
 
+    def checked(self, name, role=pyatspi.ROLE_MENU_ITEM):
+        return self.node(name, role, showing=False).getState().contains(pyatspi.STATE_CHECKED)
+
+    def text_of(self, accessible_name):
+        """The text shown by the label or box that carries this accessible name."""
+        node = self.node(accessible_name)
+        try:
+            return node.queryText().getText(0, -1)
+        except NotImplementedError:
+            return node.name
+
     def alert_texts(self):
         """The texts of the open message boxes' labels."""
         app = self.app()
@@ -197,6 +222,40 @@ class Game:
 
     def wait_alert(self, text, timeout=DEFAULT_TIMEOUT):
         return wait_until("the box %r" % text, lambda: text in self.alert_texts(), timeout)
+
+
+PLAYER_CAPTIONS = ("Player One:", "Player Two:", "Player Three:", "Player Four:")
+
+
+def start_to_idle(game):
+    """Start, then the idle window with the start message answered. Returns the idle window."""
+    start = game.wait_window("^ $")
+    known = game.window_ids(".")
+    game.keys(start, "Return")
+    game.wait_alert("Choose 'New Game' from the File-Menu to start a new game.")
+    game.press("OK")
+    wait_until("the start message to close", lambda: not game.alert_texts())
+    return game.wait_new_window(known, "^Gallivex Version 1.00$")
+
+
+def new_game(game, idle, humans, names=None):
+    """New Game by the idle window's access keys, the count, the names; returns the next race window."""
+    known = game.window_ids(".")
+    game.keys(idle, "alt+f")
+    time.sleep(0.2)
+    game.keys(idle, "n")
+    dialog = game.wait_new_window(known)
+    game.press(str(humans))
+    game.wait_gone(dialog)
+    names_dialog = game.wait_new_window(known + [dialog])
+    wait_until("the default names", lambda: game.node("Player One:", showing=True))
+    if names:
+        for caption, name in zip(PLAYER_CAPTIONS, names):
+            game.set_text(caption, name)
+    known = game.window_ids(".")
+    game.keys(names_dialog, "Return")
+    game.wait_gone(names_dialog)
+    return game.wait_new_window(known)
 
 
 def check(condition, message):

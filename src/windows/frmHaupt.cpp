@@ -1,7 +1,508 @@
+// The betting window: race card, bet entry, turn order, computer bets and bankrupt players.
 #include "frmHaupt.h"
+
+#include <QFontMetrics>
+#include <QHideEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include "frmInfo.h"
+#include "frmLeer.h"
+#include "frmRennen.h"
+#include "frmTopHorses.h"
+#include "mainwindow.h"
+#include "rules/computerbet.h"
+#include "rules/highscore.h"
+#include "rules/venues.h"
+#include "ui/look.h"
+#include "ui/messages.h"
+#include "rules/random.h"
+#include "ui/shell.h"
 
 namespace gx {
 
-frmHaupt::frmHaupt(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true) {}
+namespace {
+
+// What the window says for each player; index 0 unused.
+struct PlayerTexts {
+    const char* which;   // the panel's caption
+    const char* noMoney; // the bankrupt message
+    const char* bets;    // the computer player's announcement
+};
+const std::array<PlayerTexts, 5> playerTexts = {{
+    {"", "", ""},
+    {"Player One:", "Player One has no money !", ""},
+    {"Player Two:", "Player Tow has no money !", "Player Two bets..."},
+    {"Player Three:", "Player Three has no money !", "Player Three bets..."},
+    {"Player Four:", "Player Four has no money !", "Player Four bets..."},
+}};
+
+const QString frameCaption = QStringLiteral("Winn   Pool 1        Pool 2       Pool 3           ");
+// The words of the frame caption that head the four columns of bet kinds.
+const std::array<QString, 4> columnHeadings = {QStringLiteral("Winn"), QStringLiteral("Pool 1"),
+                                              QStringLiteral("Pool 2"), QStringLiteral("Pool 3")};
+
+// Top of the race card's row for start number k, in twips; the frame starts a little above the first.
+int horseRowTop(int k)
+{
+    return 720 + (k - 1) * 324;
+}
+constexpr int frameTop = 660;
+
+QLabel* label(const QString& text, const char* name, QWidget* parent, const QRect& rect)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(rect);
+    return l;
+}
+
+void setPointSize(QWidget* w, double points, bool bold = false)
+{
+    QFont font = w->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    w->setFont(font);
+}
+
+void uncheckAll(QButtonGroup* group)
+{
+    // An exclusive group keeps one button checked; it lets go only while not exclusive.
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+} // namespace
+
+frmHaupt::frmHaupt(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+{
+    QWidget* inner = mainWindowInner(this);
+    menu = new GameMenu(ctx, this, GameMenu::Host::Betting);
+    connect(menu->mnuAddToHighscore, &QAction::triggered, this, &frmHaupt::mnuAddToHighscore_Click);
+    connect(menu->mnuClearHighscore, &QAction::triggered, this, &frmHaupt::mnuClearHighscore_Click);
+
+    Label1 = label(QStringLiteral("Next Race ..."), "Label1", inner, twipsRect(120, 30, 3900, 600));
+    Label1->setFont(titleFont(20));
+
+    lblNextRace = label(QString(), "lblNextRace", inner, twipsRect(4200, 90, 4860, 540));
+    lblNextRace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setPointSize(lblNextRace, 14, true);
+
+    buildRaceCard(inner);
+    buildBetKinds(inner);
+    buildStakeAndPlacings(inner);
+    buildPlayerPanel(inner);
+
+    tmrOrt = new GameTimer(this, 1, true);
+    tmrOrt->setObjectName(QStringLiteral("tmrOrt"));
+    connect(tmrOrt, &GameTimer::timeout, this, &frmHaupt::tmrOrt_Timer);
+    tmrPlayerPleite = new GameTimer(this, 2, true);
+    tmrPlayerPleite->setObjectName(QStringLiteral("tmrPlayerPleite"));
+    connect(tmrPlayerPleite, &GameTimer::timeout, this, &frmHaupt::tmrPlayerPleite_Timer);
+    tmrPlayerZaehler = new GameTimer(this, 50, false);
+    tmrPlayerZaehler->setObjectName(QStringLiteral("tmrPlayerZähler"));
+    connect(tmrPlayerZaehler, &GameTimer::timeout, this, &frmHaupt::tmrPlayerZaehler_Timer);
+
+    setTabOrder(optHorse[1], optKind[0]);
+    setTabOrder(optKind[0], txtEinsatz);
+    setTabOrder(txtEinsatz, cmdPlaceHorse);
+    setTabOrder(cmdPlaceHorse, cmdSeeTopHorses);
+    setTabOrder(cmdSeeTopHorses, cmdReady);
+
+    Form_Load();
+}
+
+void frmHaupt::buildRaceCard(QWidget* inner)
+{
+    horseGroup = new QButtonGroup(this);
+    horseGroup->setObjectName(QStringLiteral("horseGroup"));
+    for (int k = 1; k <= 10; ++k) {
+        const int top = horseRowTop(k);
+        const QString number = k < 10 ? QStringLiteral("# %1").arg(k) : QStringLiteral("#10");
+        lblStartNumber[k] = label(number, "", inner, twipsRect(120, top, 420, 300));
+        lblStartNumber[k]->setObjectName(QStringLiteral("lblStartNumber%1").arg(k));
+        setPointSize(lblStartNumber[k], 9, true);
+
+        optHorse[k] = new QRadioButton(inner);
+        optHorse[k]->setObjectName(QStringLiteral("optHorse%1").arg(k));
+        optHorse[k]->setGeometry(twipsRect(570, top, 1620, 300));
+        horseGroup->addButton(optHorse[k], k);
+    }
+}
+
+void frmHaupt::buildBetKinds(QWidget* inner)
+{
+    Frame1 = new QGroupBox(frameCaption, inner);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    setPointSize(Frame1, 10, true);
+
+    // The columns stand under the words of the caption, wherever the face puts them.
+    QStyleOptionGroupBox option;
+    option.initFrom(Frame1);
+    option.text = frameCaption;
+    option.textAlignment = Frame1->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.rect = QRect(0, 0, twips(4000), twips(3300));
+    const QRect caption = Frame1->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, Frame1);
+    const QFontMetrics metrics(Frame1->font());
+    std::array<int, 5> columnLeft{};
+    for (int c = 0; c < 4; ++c)
+        columnLeft[c] = caption.left() + metrics.horizontalAdvance(frameCaption.left(frameCaption.indexOf(columnHeadings[c])));
+
+    // The last column needs no more room than its widest button, so the caption's closing
+    // blanks may run past the frame's edge unseen.
+    QFont buttonFont = Frame1->font();
+    buttonFont.setPointSizeF(9);
+    buttonFont.setBold(false);
+    const int indicator = Frame1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                          + Frame1->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    columnLeft[4] = columnLeft[3] + indicator + QFontMetrics(buttonFont).horizontalAdvance(QStringLiteral("6 - 10")) + 8;
+    const int width = columnLeft[4] + caption.left();
+    Frame1->setGeometry(twips(2220), twips(frameTop), width, twips(horseRowTop(10) + 300 + 30 - frameTop));
+
+    kindGroup = new QButtonGroup(this);
+    kindGroup->setObjectName(QStringLiteral("kindGroup"));
+    std::array<int, 4> rowsUsed{};
+    for (int i = 0; i < static_cast<int>(betKinds.size()); ++i) {
+        const BetKind& kind = betKinds[i];
+        const int row = rowsUsed[kind.column]++;
+        optKind[i] = new QRadioButton(QString::fromLatin1(kind.caption.data(), kind.caption.size()), Frame1);
+        optKind[i]->setObjectName(QString::fromLatin1(kind.control.data(), kind.control.size()));
+        optKind[i]->setFont(buttonFont);
+        // Each button reaches to the next column, its indicator under the heading's first
+        // letter; its rows line up with every second horse.
+        const int x = columnLeft[kind.column] - 2;
+        const int top = twips(horseRowTop(2 * row + 2) - frameTop);
+        optKind[i]->setGeometry(x, top, columnLeft[kind.column + 1] - 2 - x, twips(300));
+        kindGroup->addButton(optKind[i], i);
+    }
+}
+
+void frmHaupt::buildStakeAndPlacings(QWidget* inner)
+{
+    // The right column takes what the frame leaves, in pixels: the frame's width follows its caption.
+    const int left = Frame1->geometry().right() + twips(90);
+    const int width = twips(mainInnerWidth) - twips(60) - left;
+
+    Label25 = label(QStringLiteral("How much?"), "Label25", inner, QRect(left, twips(660), width, twips(300)));
+    setPointSize(Label25, 10, true);
+
+    txtEinsatz = new QLineEdit(inner);
+    txtEinsatz->setObjectName(QStringLiteral("txtEinsatz"));
+    txtEinsatz->setGeometry(left, twips(990), twips(960), twips(420));
+    txtEinsatz->setMaxLength(4);
+    setPointSize(txtEinsatz, 11);
+    txtEinsatz->setAccessibleName(QStringLiteral("How much?"));
+    Label25->setBuddy(txtEinsatz);
+
+    cmdPlaceHorse = new QPushButton(QStringLiteral("Place Horse"), inner);
+    cmdPlaceHorse->setObjectName(QStringLiteral("cmdPlaceHorse"));
+    cmdPlaceHorse->setGeometry(left + twips(1080), twips(975), width - twips(1080), twips(450));
+    cmdPlaceHorse->setDefault(true);
+    connect(cmdPlaceHorse, &QPushButton::clicked, this, &frmHaupt::cmdPlaceHorse_Click);
+
+    Label19 = label(QStringLiteral("Placings:"), "Label19", inner, QRect(left, twips(1560), width, twips(300)));
+    setPointSize(Label19, 10, true);
+
+    placingsPanel = new QWidget(inner);
+    placingsPanel->setObjectName(QStringLiteral("placingsPanel"));
+    placingsPanel->setGeometry(left, twips(1860), width, twips(1080));
+    paintBackground(placingsPanel, look::teal);
+    for (int s = 1; s <= 3; ++s) {
+        const int top = twips(60 + (s - 1) * 330);
+        lblPlacingNumber[s] = label(QStringLiteral("%1.").arg(s), "", placingsPanel, QRect(twips(45), top, twips(210), twips(300)));
+        lblPlacingNumber[s]->setObjectName(QStringLiteral("lblPlacingNumber%1").arg(s));
+        lblPlacing[s] = label(QString(), "", placingsPanel, QRect(twips(240), top, width - twips(270), twips(300)));
+        lblPlacing[s]->setObjectName(QStringLiteral("lblPlacing%1").arg(s));
+        for (QLabel* l : {lblPlacingNumber[s], lblPlacing[s]})
+            setTextColour(l, Qt::white);
+    }
+
+    cmdSeeTopHorses = new QPushButton(QStringLiteral("See Top Horses"), inner);
+    cmdSeeTopHorses->setObjectName(QStringLiteral("cmdSeeTopHorses"));
+    cmdSeeTopHorses->setGeometry(left, twips(3060), width, twips(420));
+    connect(cmdSeeTopHorses, &QPushButton::clicked, this, &frmHaupt::cmdSeeTopHorses_Click);
+
+    cmdReady = new QPushButton(QStringLiteral("Placing Finished"), inner);
+    cmdReady->setObjectName(QStringLiteral("cmdReady"));
+    cmdReady->setGeometry(left, twips(3540), width, twips(420));
+    setPointSize(cmdReady, 9, true);
+    connect(cmdReady, &QPushButton::clicked, this, &frmHaupt::cmdReady_Click);
+}
+
+void frmHaupt::buildPlayerPanel(QWidget* inner)
+{
+    Line1 = new QWidget(inner);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(0, twips(4025) - 2, twips(mainInnerWidth), 4);
+    paintBackground(Line1, Qt::black);
+
+    Line2 = new QWidget(inner);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(twips(2640) - 2, twips(4025), 4, twips(mainInnerHeight - 4025));
+    paintBackground(Line2, Qt::black);
+
+    Image1 = new Picture(QStringLiteral(":/logo.svg"), inner);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(30, 4080, 2550, 1560));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(QStringLiteral("Gallivex"));
+    connect(Image1, &Picture::clicked, this, &frmHaupt::Image1_Click);
+
+    lblWhichPlayer = label(QStringLiteral("Player One:"), "lblWhichPlayer", inner, twipsRect(2940, 4200, 4000, 480));
+    lblWhichPlayer->setFont(titleFont(16));
+
+    Label2 = label(QStringLiteral("Name:"), "Label2", inner, twipsRect(2940, 4740, 1200, 360));
+    Label3 = label(QStringLiteral("Money: $"), "Label3", inner, twipsRect(2940, 5160, 1200, 360));
+    lblName = label(QString(), "lblName", inner, twipsRect(4200, 4740, 4800, 360));
+    lblMoney = label(QString(), "lblMoney", inner, twipsRect(4200, 5160, 4800, 360));
+    for (QLabel* l : {Label2, Label3})
+        setPointSize(l, 11);
+    for (QLabel* l : {lblName, lblMoney})
+        setPointSize(l, 11, true);
+}
+
+void frmHaupt::Form_Load()
+{
+    // The racing speed and the choosing mode are marked by the menu as it is built.
+    betCounter_.fill(0);
+    money_ = state::readMoney();
+    humans_ = state::readHumanCount();
+    venue_ = state::readVenue();
+    names_ = state::readNames();
+}
+
+void frmHaupt::tmrOrt_Timer()
+{
+    tmrOrt->stop();
+    if (!isVisible())
+        return;
+    const std::string_view caption = venueCaption(venue_).value_or("");
+    lblNextRace->setText(QString::fromLatin1(caption.data(), caption.size()));
+
+    currentPlayer_ = 1;
+    tragePlayerEin(1);
+
+    raceCardNumber_ = drawRaceCardNumber(ctx.random);
+    const RaceCard& card = raceCard(raceCardNumber_);
+    for (int k = 1; k <= 10; ++k)
+        optHorse[k]->setText(QString::fromLatin1(card[k - 1]));
+    state::writeRaceCard(card);
+}
+
+void frmHaupt::cmdPlaceHorse_Click()
+{
+    const int p = currentPlayer_;
+    if (p < 1 || p > 4)
+        return; // the race card is not drawn yet
+    const QByteArray stakeText = txtEinsatz->text().toLatin1();
+    const auto refusal = betRefusal(std::string_view(stakeText.constData(), stakeText.size()),
+                                    horseGroup->checkedButton() != nullptr,
+                                    kindGroup->checkedButton() != nullptr, money_[p - 1]);
+    if (refusal) {
+        ctx.messages.info(QString::fromLatin1(refusal->data(), refusal->size()));
+        return;
+    }
+    const int s = ++betCounter_[p];
+    const Bet bet = eintrag();
+    if (s <= 3) {
+        lblPlacing[s]->setText(QString::fromLatin1(placingText(bet.horse, bet.low, bet.high, bet.stake)));
+        state::writeBetSlot(p, s, bet);
+    } else {
+        ctx.messages.info(QStringLiteral("You have already entered all your Placings."));
+        betCounter_[p] = 3;
+    }
+}
+
+Bet frmHaupt::eintrag() const
+{
+    const RaceCard card = state::readRaceCard();
+    const BetKind& kind = betKinds[kindGroup->checkedId()];
+    Bet bet;
+    bet.used = 1;
+    bet.horse = card[horseGroup->checkedId() - 1];
+    bet.low = kind.low;
+    bet.high = kind.high;
+    bet.stake = parseStake(txtEinsatz->text().toLatin1().toStdString()).value_or(0);
+    return bet;
+}
+
+void frmHaupt::ausstellen()
+{
+    uncheckAll(horseGroup);
+    uncheckAll(kindGroup);
+    txtEinsatz->clear();
+}
+
+void frmHaupt::emptyPlacings()
+{
+    for (int s = 1; s <= 3; ++s)
+        lblPlacing[s]->clear();
+}
+
+void frmHaupt::tragePlayerEin(int p)
+{
+    lblWhichPlayer->setText(QString::fromLatin1(playerTexts[p].which));
+    lblName->setText(QString::fromLatin1(names_[p - 1]));
+    lblMoney->setText(QString::number(money_[p - 1]));
+}
+
+void frmHaupt::playerKeineTips(int p)
+{
+    state::emptyPlayerSlots(p);
+}
+
+void frmHaupt::cmdReady_Click()
+{
+    const int p = currentPlayer_;
+    if (p >= 1 && p <= 3) {
+        // Whether the next player is a computer or has money is for the timers to find out.
+        tragePlayerEin(p + 1);
+        emptyPlacings();
+        ausstellen();
+        currentPlayer_ = p + 1;
+    } else if (p == 4) {
+        ausstellen();
+        toRace();
+    }
+}
+
+void frmHaupt::tmrPlayerZaehler_Timer()
+{
+    if (!isVisible())
+        return;
+    const RaceCard card = state::readRaceCard();
+    // One pass can play several computer turns in a row.
+    for (int p = 2; p <= 4; ++p) {
+        if (currentPlayer_ != p || isHuman(p))
+            continue;
+        if (hasMoney(p)) {
+            if (p > 2) { // player 2's panel was set when the turn passed to him
+                tragePlayerEin(p);
+                emptyPlacings();
+            }
+            ctx.messages.info(QString::fromLatin1(playerTexts[p].bets));
+            KI(p, card);
+        }
+        if (p < 4) {
+            currentPlayer_ = p + 1;
+        } else {
+            toRace();
+            return;
+        }
+    }
+}
+
+void frmHaupt::KI(int p, const RaceCard& card)
+{
+    state::writeBetSlot(p, 1, computerBet(card, ctx.random));
+}
+
+void frmHaupt::tmrPlayerPleite_Timer()
+{
+    if (!isVisible() || currentPlayer_ == 0)
+        return;
+    state::Flags flags = state::readBankruptFlags();
+    for (int p = 1; p <= 3; ++p) {
+        if (currentPlayer_ != p || hasMoney(p))
+            continue;
+        currentPlayer_ = p + 1;
+        if (flags[p - 1] == 0) {
+            ctx.messages.info(QString::fromLatin1(playerTexts[p].noMoney));
+            if (aufhoerenP(p, humans_))
+                return;
+            flags[p - 1] = 1;
+        }
+        playerKeineTips(p);
+        tragePlayerEin(p + 1);
+    }
+    if (currentPlayer_ == 4 && !hasMoney(4)) {
+        if (flags[3] == 0) {
+            ctx.messages.info(QString::fromLatin1(playerTexts[4].noMoney));
+            flags[3] = 1;
+        }
+        playerKeineTips(4);
+        if (!hasMoney(1) && !hasMoney(2) && !hasMoney(3)) {
+            // Nobody can bet any more: back to the idle window, the flags of this pass unwritten.
+            ctx.messages.info(QStringLiteral("All Players have no money. Good Bye !"));
+            close();
+            ctx.shell.open<frmLeer>();
+            return;
+        }
+        toRace();
+    }
+    state::writeBankruptFlags(flags);
+    // Started once; a later pass must not restart it, which would put off its next pass.
+    if (isVisible() && !tmrPlayerZaehler->isActive())
+        tmrPlayerZaehler->start(50);
+}
+
+bool frmHaupt::aufhoerenP(int n, int intAnzahlHumanPlayers)
+{
+    if (n > intAnzahlHumanPlayers)
+        return false;
+    for (int q = 1; q <= intAnzahlHumanPlayers; ++q)
+        if (q != n && hasMoney(q))
+            return false;
+    if (!ctx.messages.ask(QStringLiteral("All human Players have no money. Do you want to quit now?")))
+        return false;
+    ctx.shell.exitGame();
+    return true;
+}
+
+void frmHaupt::toRace()
+{
+    close();
+    ctx.shell.open<frmRennen>();
+}
+
+void frmHaupt::mnuAddToHighscore_Click()
+{
+    const auto richest = richestPlayer(money_);
+    if (!richest) {
+        ctx.messages.info(QStringLiteral("Two or more Players have the same money, so I can't add !"));
+        return;
+    }
+    const HighscoreEntry candidate{names_[*richest], money_[*richest]};
+    const HighscoreList list = state::readHighscore();
+    const auto rank = highscoreRank(list, candidate.amount);
+    if (!rank) {
+        ctx.messages.info(QStringLiteral("Your money is to low for High Score list !"));
+        return;
+    }
+    state::writeHighscore(insertHighscore(list, *rank, candidate));
+    ctx.messages.info(QStringLiteral("High Score Adding - successful "));
+}
+
+void frmHaupt::mnuClearHighscore_Click()
+{
+    state::writeHighscore(clearedHighscore());
+    ctx.messages.info(QStringLiteral("High Score Clearing - successful "));
+}
+
+void frmHaupt::cmdSeeTopHorses_Click()
+{
+    ctx.shell.open<frmTopHorses>();
+}
+
+void frmHaupt::Image1_Click()
+{
+    ctx.shell.open<frmInfo>();
+}
+
+void frmHaupt::hideEvent(QHideEvent* event)
+{
+    // A closed betting window runs no further step, also not one already due.
+    if (!event->spontaneous()) {
+        tmrOrt->stop();
+        tmrPlayerPleite->stop();
+        tmrPlayerZaehler->stop();
+    }
+    GameWindow::hideEvent(event);
+}
 
 } // namespace gx

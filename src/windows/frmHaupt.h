@@ -1,7 +1,23 @@
-// frmHaupt: the betting window.
+// frmHaupt: the betting window, where the race card is drawn and the four players bet in turn.
 #pragma once
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+#include "gamemenu.h"
 #include "gamewindow.h"
+#include "rules/bets.h"
+#include "rules/payout.h"
+#include "rules/racecard.h"
+#include "state/statefiles.h"
+#include "ui/gametimer.h"
+#include "ui/picture.h"
 
 namespace gx {
 
@@ -9,6 +25,79 @@ class frmHaupt : public GameWindow {
     Q_OBJECT
 public:
     explicit frmHaupt(Context& context);
+
+    GameMenu* menu;
+    QLabel* Label1;                            // "Next Race ..."
+    QLabel* lblNextRace;                       // the venue caption
+    std::array<QLabel*, 11> lblStartNumber{};  // "# 1" … "#10"; index 0 unused
+    std::array<QRadioButton*, 11> optHorse{};  // optHorse[1] … optHorse[10]; index 0 unused
+    QButtonGroup* horseGroup;
+    QGroupBox* Frame1;
+    std::array<QRadioButton*, 11> optKind{};   // in the order of betKinds: opt1To1, opt1To2 …
+    QButtonGroup* kindGroup;
+    QLabel* Label25;                           // "How much?"
+    QLineEdit* txtEinsatz;
+    QPushButton* cmdPlaceHorse;
+    QLabel* Label19;                           // "Placings:"
+    QWidget* placingsPanel;                    // the dark band the white placings stand on
+    std::array<QLabel*, 4> lblPlacingNumber{}; // "1.", "2.", "3."; index 0 unused
+    std::array<QLabel*, 4> lblPlacing{};       // lblPlacing1 … lblPlacing3; index 0 unused
+    QPushButton* cmdSeeTopHorses;
+    QPushButton* cmdReady;                     // "Placing Finished"
+    QWidget* Line1;
+    QWidget* Line2;
+    Picture* Image1;
+    QLabel* lblWhichPlayer;
+    QLabel* Label2;                            // "Name:"
+    QLabel* lblName;
+    QLabel* Label3;                            // "Money: $"
+    QLabel* lblMoney;
+    GameTimer* tmrOrt;
+    GameTimer* tmrPlayerPleite;
+    GameTimer* tmrPlayerZaehler;
+
+public slots:
+    void tmrOrt_Timer();
+    void cmdPlaceHorse_Click();
+    void cmdReady_Click();
+    void tmrPlayerZaehler_Timer();
+    void tmrPlayerPleite_Timer();
+    void mnuAddToHighscore_Click();
+    void mnuClearHighscore_Click();
+    void cmdSeeTopHorses_Click();
+    void Image1_Click();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void Form_Load();
+    void buildRaceCard(QWidget* inner);
+    void buildBetKinds(QWidget* inner);
+    void buildStakeAndPlacings(QWidget* inner);
+    void buildPlayerPanel(QWidget* inner);
+
+    // The bet in the controls: horse from "horses.dat", places from the kind, the stake.
+    Bet eintrag() const;
+    void ausstellen();
+    void emptyPlacings();
+    void tragePlayerEin(int p);
+    void playerKeineTips(int p);
+    // Asks the quit question for player n when every human player is out of money; true
+    // when the player chose to quit, and the game has then ended.
+    bool aufhoerenP(int n, int intAnzahlHumanPlayers);
+    void KI(int p, const RaceCard& card);
+    void toRace();
+    bool isHuman(int p) const { return p <= humans_; }
+    bool hasMoney(int p) const { return money_[p - 1] > 0; }
+
+    std::array<int, 5> betCounter_{};  // bets placed this race by players 1 to 4; index 0 unused
+    Money money_{};                    // as read at opening; never changed here
+    state::Names names_;               // as read at opening, also when renamed meanwhile
+    int humans_ = 1;
+    int venue_ = 1;
+    int raceCardNumber_ = 0;
+    int currentPlayer_ = 0;            // 0 until the race card is drawn: no turn before it
 };
 
 } // namespace gx

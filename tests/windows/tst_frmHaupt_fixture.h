@@ -1,0 +1,82 @@
+// The betting window's tests share this: the files earlier windows leave, and opening the window.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "rules/payout.h"
+#include "state/statefiles.h"
+#include "support/fakes.h"
+#include "windows/frmHaupt.h"
+
+namespace gx::test {
+
+// The state files as the next race window leaves them before the betting window opens.
+struct Game {
+    Money money{5000, 5000, 5000, 5000};
+    state::Names names{"Anna", "Bert", "Carl", "Dora"};
+    int humans = 1;
+    int venue = 1;
+    state::Flags flags{0, 0, 0, 0};
+};
+
+inline void writeGame(const Game& game)
+{
+    state::writeSpeed(2);
+    state::writeChoosingMode(0);
+    state::writeMoney(game.money);
+    state::writeHumanCount(game.humans);
+    state::writeVenue(game.venue);
+    state::writeNames(game.names);
+    state::writeBankruptFlags(game.flags);
+    state::emptyAllBetSlots();
+}
+
+// Opens the betting window and runs its race card step with this card drawn.
+inline frmHaupt* openBetting(GameFixture& f, int card = 1)
+{
+    f.random.pushDraw(card, 3);
+    frmHaupt* w = f.shell.open<frmHaupt>();
+    w->tmrOrt_Timer();
+    return w;
+}
+
+// Scripts the computer bet: start number, kind 1 Win / 2 "1 - 3" / 3 "1 - 5", stake 1 100 / 2 300 / 3 500.
+inline void scriptComputerBet(GameFixture& f, int startNumber, int kind, int stake)
+{
+    f.random.pushDraw(startNumber, 10);
+    f.random.pushDraw(kind, 3);
+    f.random.pushDraw(stake, 3);
+}
+
+inline QString slotName(int player, int slot)
+{
+    return QStringLiteral("pl%1%2.dat").arg(player).arg(slot);
+}
+
+inline const QByteArray emptySlot(" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n");
+
+// A bet as its slot file holds it.
+inline QByteArray slotBytes(const QByteArray& horse, int low, int high, int stake)
+{
+    return " 1 \r\n" + horse + "\r\n " + QByteArray::number(low) + " \r\n " + QByteArray::number(high)
+           + " \r\n " + QByteArray::number(stake) + " \r\n";
+}
+
+inline QByteArray flagBytes(int p1, int p2, int p3, int p4)
+{
+    QByteArray bytes;
+    for (int v : {p1, p2, p3, p4})
+        bytes += " " + QByteArray::number(v) + " \r\n";
+    return bytes;
+}
+
+// Chooses start number, bet kind (index into betKinds) and stake, as the player would.
+inline void enterBet(frmHaupt* w, int startNumber, int kind, const QString& stake)
+{
+    w->optHorse[startNumber]->setChecked(true);
+    w->optKind[kind]->setChecked(true);
+    w->txtEinsatz->setText(stake);
+}
+
+} // namespace gx::test

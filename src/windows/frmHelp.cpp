@@ -1,7 +1,154 @@
+// The help window: the page's offset always follows the scroll bar, however the value changed.
 #include "frmHelp.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "ui/look.h"
 
 namespace gx {
 
-frmHelp::frmHelp(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true) {}
+namespace {
+
+const QColor paper{255, 253, 240};
+const QColor ink{24, 24, 24};
+
+// A rectangle with a border 7 pixels wide drawn round the outside of its place.
+class BorderShape : public QWidget {
+public:
+    static constexpr int border = 7;
+    using QWidget::QWidget;
+    void setPlace(const QRect& place) { setGeometry(place.adjusted(-border, -border, border, border)); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor shade = look::teal.darker(250);
+        painter.fillRect(0, 0, width(), border, shade);
+        painter.fillRect(0, height() - border, width(), border, shade);
+        painter.fillRect(0, 0, border, height(), shade);
+        painter.fillRect(width() - border, 0, border, height(), shade);
+    }
+};
+
+QLabel* pageText(QWidget* page, const char* name, int left, int top, int width, int height, const QString& text)
+{
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twipsRect(left, top, width, height));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPointSizeF(8);
+    label->setFont(font);
+    setTextColour(label, ink);
+    return label;
+}
+
+Picture* pagePicture(QWidget* page, const char* name, const char* resource, int left, int top, int width, int height,
+                     const char* description)
+{
+    auto* picture = new Picture(QString::fromLatin1(resource), page);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setGeometry(twipsRect(left, top, width, height));
+    picture->setAccessibleName(QString::fromLatin1(description));
+    return picture;
+}
+
+} // namespace
+
+frmHelp::frmHelp(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+{
+    setInnerSizeTwips(6960, 4080);
+    paintBackground(this, look::teal);
+
+    Label1 = new QLabel(QStringLiteral("Gallivex - Help Index"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // A little taller than the old face needed: the stencil face's line is higher.
+    Label1->setGeometry(twipsRect(240, 120, 6615, 480));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    makeTitle(Label1, 14, Qt::black);
+
+    auto* shape = new BorderShape(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setPlace(twipsRect(120, 720, 6735, 3255));
+    Shape1 = shape;
+
+    Frame1 = new QWidget(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(120, 720, 6495, 3255));
+    paintBackground(Frame1, paper);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(twipsRect(6600, 720, 255, 3255));
+    VScroll1->setFocusPolicy(Qt::StrongFocus); // arrow and page keys step the page too
+    VScroll1->setFocus();
+
+    Page = new QWidget(Frame1);
+    Page->setObjectName(QStringLiteral("Page"));
+    Page->setGeometry(twipsRect(0, 0, 6495, 13600));
+
+    // As wide as section 1 below it: its longest heading is one line in this face too.
+    L = pageText(Page, "L", 120, 120, 2175, 855,
+                 QStringLiteral("1. System Requirements\n2. Foreword\n3. Playing the game\n4. Followers"));
+    L1 = pageText(Page, "L1", 120, 1320, 2175, 1095,
+                  QStringLiteral("1. System Requirements\nPentium min. 30MHz\nMicrosoft Windows 95/98\nMaus\n"
+                                 "Qt 6 run-time libraries"));
+    L2 = pageText(Page, "L2", 120, 2520, 5775, 615,
+                  QStringLiteral("2. Foreword\nGallivex Version 1.0 is a Horse-Racing-Simulation for up to 4 players. "
+                                 "The sense of the game is to get the most money."));
+    L3a = pageText(Page, "L3a", 120, 3360, 5535, 855,
+                   QStringLiteral("3. Playing the game\nAfter programstart you can see an info window and then the "
+                                  "main window. Start a new game by clicking 'New Game' in the 'File' folder. Enter "
+                                  "now the number of the human players and select their names."));
+    P1 = pagePicture(Page, "P1", ":/help/betting.svg", 1440, 4320, 3015, 2055, "The betting window");
+    L3b = pageText(Page, "L3b", 120, 6480, 5295, 1215,
+                   QStringLiteral("What you see now is the Race Option window. Here you can enter your bets and "
+                                  "insets. You don't have to enter a higher inset as your own capital. If you have "
+                                  "choosed the horse and the place of it and the inset, click on 'Place Horse' to "
+                                  "enter your second bet.\nNote: If you don't want to make a bet, click on 'Ready "
+                                  "with Placing' and your bets are finished."));
+    P2 = pagePicture(Page, "P2", ":/help/race.svg", 1440, 7800, 3015, 2295, "The race window");
+    L3c = pageText(Page, "L3c", 120, 10300, 5295, 1455,
+                   QStringLiteral("In the next window 10 horses will  run to win the race. In the window 'Top "
+                                  "Horses' you can see which horse on which distance the best horse is. After the "
+                                  "race you see the race results and the new capital of every player. If a player "
+                                  "has no money then he will be shut from the game. If a player thinks he has got a "
+                                  "lot of money he can add himself in the High Score-list by clicking 'Add To High "
+                                  "Score' in the 'File' folder.\nLot of fun by playing whishes Brannoc."));
+    L4 = pageText(Page, "L4", 120, 11900, 5535, 1575,
+                  QStringLiteral("4. Followers\nGallivex was long tested and checked on errors. If you discover on or "
+                                 "if you have a question to the game, contact:\nSee the readme file for details."));
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmHelp::VScroll1_Change);
+    Form_Load();
+}
+
+void frmHelp::Form_Load()
+{
+    // One step for an arrow and for a click into the track alike: 100 twips each.
+    VScroll1->setRange(0, 103);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setValue(0);
+    VScroll1_Change(0);
+}
+
+void frmHelp::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over the page turns the scroll bar, which moves the page.
+    QCoreApplication::sendEvent(VScroll1, event);
+}
+
+void frmHelp::VScroll1_Change(int value)
+{
+    // Follows every change, dragged thumb included, so the page never drifts from the bar.
+    Page->move(0, -twips(stepTwips * value));
+}
 
 } // namespace gx
+

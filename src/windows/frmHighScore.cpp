@@ -1,7 +1,105 @@
+// The high score window: loads the list once right after it opens; Clear resets it.
 #include "frmHighScore.h"
+
+#include "state/statefiles.h"
+#include "ui/input.h"
+#include "ui/look.h"
 
 namespace gx {
 
-frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true) {}
+namespace {
+constexpr int rowTop = 900;    // twips: top of rank 1
+constexpr int rowHeight = 360; // twips
+} // namespace
+
+frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+{
+    setInnerSizeTwips(4320, 3540);
+    paintBackground(this, look::teal);
+
+    Label1 = new QLabel(QStringLiteral("High Score"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(120, 120, 4080, 660));
+    Label1->setAlignment(Qt::AlignCenter);
+    makeTitle(Label1, 20);
+
+    QFont rowFont = font();
+    rowFont.setPointSizeF(11);
+    QFont rankFont = rowFont;
+    rankFont.setBold(true);
+    lblRank[0] = lbl[0] = lbla[0] = nullptr;
+    for (int rank = 1; rank <= 5; ++rank) {
+        const int top = rowTop + (rank - 1) * rowHeight;
+        const QString n = QString::number(rank);
+
+        lblRank[rank] = new QLabel(n + QLatin1Char('.'), this);
+        lblRank[rank]->setObjectName(QStringLiteral("lblRank[%1]").arg(rank));
+        lblRank[rank]->setGeometry(twipsRect(360, top, 420, rowHeight));
+        lblRank[rank]->setFont(rankFont);
+        lblRank[rank]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setTextColour(lblRank[rank], look::yellow);
+
+        lbl[rank] = new QLabel(this);
+        lbl[rank]->setObjectName(QStringLiteral("lbl") + n);
+        lbl[rank]->setGeometry(twipsRect(960, top, 2160, rowHeight));
+        lbl[rank]->setFont(rowFont);
+        lbl[rank]->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
+        lbl[rank]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColour(lbl[rank], Qt::white);
+
+        lbla[rank] = new QLabel(this);
+        lbla[rank]->setObjectName(QStringLiteral("lbl") + n + QLatin1Char('a'));
+        lbla[rank]->setGeometry(twipsRect(3120, top, 840, rowHeight));
+        lbla[rank]->setFont(rowFont);
+        lbla[rank]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setTextColour(lbla[rank], Qt::white);
+    }
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(480, 2880, 1440, 420));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmHighScore::cmdOK_Click);
+
+    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear->setGeometry(twipsRect(2400, 2880, 1440, 420));
+    connect(cmdClear, &QPushButton::clicked, this, &frmHighScore::cmdClear_Click);
+
+    setTabOrder(cmdOK, cmdClear);
+    cmdOK->setFocus();
+    onEscape({cmdOK, cmdClear}, [this] { close(); });
+
+    tmrStandLaden = new GameTimer(this, 1, true);
+    connect(tmrStandLaden, &GameTimer::timeout, this, &frmHighScore::tmrStandLaden_Timer);
+}
+
+void frmHighScore::tmrStandLaden_Timer()
+{
+    // Once per opening: the window goes on showing this list, whatever is written meanwhile.
+    tmrStandLaden->stop();
+    showList(state::readHighscore());
+}
+
+void frmHighScore::cmdOK_Click()
+{
+    close();
+}
+
+void frmHighScore::cmdClear_Click()
+{
+    const HighscoreList cleared = clearedHighscore();
+    state::writeHighscore(cleared);
+    showList(cleared);
+}
+
+void frmHighScore::showList(const HighscoreList& list)
+{
+    for (int rank = 1; rank <= 5; ++rank) {
+        const HighscoreEntry& entry = list[rank - 1];
+        lbl[rank]->setText(QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+        lbla[rank]->setText(QString::number(entry.amount));
+    }
+}
 
 } // namespace gx

@@ -1,7 +1,76 @@
+// The info window: fixed text; OK, Enter or the close box close it (Escape does not).
 #include "frmInfo.h"
+
+#include "ui/look.h"
 
 namespace gx {
 
-frmInfo::frmInfo(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true) {}
+namespace {
+QLabel* infoLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, double pointSize,
+                  bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColour(label, Qt::white);
+    return label;
+}
+
+// A rule across the window, drawn in the dark shade of the teal with a light edge below.
+QWidget* rule(QWidget* parent, const char* name, int top)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(twips(120), twips(top), twips(4800), 2);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, look::teal.darker(200));
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    auto* edge = new QWidget(parent);
+    edge->setGeometry(twips(120), twips(top) + 2, twips(4800), 1);
+    paintBackground(edge, look::teal.lighter(160));
+    return line;
+}
+} // namespace
+
+frmInfo::frmInfo(Context& context) : GameWindow(context, QStringLiteral("Info..."), true)
+{
+    setInnerSizeTwips(5040, 2880);
+    paintBackground(this, look::teal);
+
+    Picture1 = new Picture(QStringLiteral(":/logo.svg"), this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(120, 120, 1785, 1092)); // the logo's own 255 x 156 shape
+    Picture1->setAccessibleName(QStringLiteral("Gallivex"));
+
+    Label1 = infoLabel(this, "Label1", QStringLiteral("Gallivex"), twipsRect(2160, 90, 2760, 420), 15, true);
+    Label2 = infoLabel(this, "Label2", QStringLiteral("Version 1.00"), twipsRect(2160, 510, 2760, 240), 9, false);
+    Label3 = infoLabel(this, "Label3", QStringLiteral("December 2026"), twipsRect(2160, 750, 2760, 240), 9, false);
+    Label5 = infoLabel(this, "Label5", QStringLiteral("by the Gallivex developers"), twipsRect(2160, 990, 2760, 240),
+                       9, false);
+
+    Line1 = rule(this, "Line1", 1350);
+    Label4 = infoLabel(this, "Label4", QStringLiteral("Windows 95/98 Version"), twipsRect(120, 1440, 4800, 360), 10,
+                       true);
+    Label4->setAlignment(Qt::AlignCenter);
+    Line2 = rule(this, "Line2", 1890);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(720, 2160, 3600, 450));
+    Command1->setDefault(true);
+    Command1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &frmInfo::Command1_Click);
+}
+
+void frmInfo::Command1_Click()
+{
+    close();
+}
 
 } // namespace gx

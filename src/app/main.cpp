@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Gallivex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.gallivex.Gallivex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
     gx::loadFonts();

@@ -128,7 +128,7 @@ class Game:
 
     def window_ids(self, title_regex):
         """The game's mapped windows whose title matches, in the order X lists them."""
-        out = self._xdotool("search", "--onlyvisible", "--pid", str(self.proc.pid),
+        out = self._xdotool("search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
                             "--name", title_regex, check=False)
         return [w for w in out.split() if w]
 

@@ -27,9 +27,10 @@ def main(binary, shots):
     game = Game(binary)
     # Every state file is stored by renaming a finished temporary file onto it, so the
     # renames tell the order of the writes.
-    watch = subprocess.Popen(["inotifywait", "-m", "-q", "-e", "moved_to", "--format", "%f", game.folder],
-                             stdout=subprocess.PIPE, text=True)
-    time.sleep(0.3)
+    watch = subprocess.Popen(["inotifywait", "-m", "-e", "moved_to", "--format", "%f", game.folder],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    while "Watches established" not in watch.stderr.readline():
+        pass
     with game:
         start = game.wait_window("^ $")
         wait_until("six start files", lambda: len(game.files()) == 6)

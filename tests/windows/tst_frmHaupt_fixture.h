@@ -42,11 +42,11 @@ inline frmHaupt* openBetting(GameFixture& f, int card = 1)
 }
 
 // Scripts the computer bet: start number, kind 1 Win / 2 "1 - 3" / 3 "1 - 5", stake 1 100 / 2 300 / 3 500.
-inline void scriptComputerBet(GameFixture& f, int startNumber, int kind, int stake)
+inline void scriptComputerBet(ScriptedRandom& random, int startNumber, int kind, int stake)
 {
-    f.random.pushDraw(startNumber, 10);
-    f.random.pushDraw(kind, 3);
-    f.random.pushDraw(stake, 3);
+    random.pushDraw(startNumber, 10);
+    random.pushDraw(kind, 3);
+    random.pushDraw(stake, 3);
 }
 
 inline QString slotName(int player, int slot)

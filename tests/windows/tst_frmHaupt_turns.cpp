@@ -66,7 +66,7 @@ private slots:
         // 100, player 4 Outbreak "1 - 5" for 300.
         const std::array<std::array<int, 3>, 5> draws = {{{}, {}, {9, 1, 3}, {1, 2, 1}, {10, 3, 2}}};
         for (int p = humans + 1; p <= 4; ++p)
-            scriptComputerBet(f, draws[p][0], draws[p][1], draws[p][2]);
+            scriptComputerBet(f.random, draws[p][0], draws[p][1], draws[p][2]);
         const std::array<QByteArray, 5> computerSlot = {
             "", "", slotBytes("Louis", 1, 1, 500), slotBytes("E.T.", 1, 3, 100), slotBytes("Outbreak", 1, 5, 300)};
         QCOMPARE(computerSlot[2].size(), 29);

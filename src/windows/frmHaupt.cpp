@@ -105,11 +105,12 @@ frmHaupt::frmHaupt(Context& context) : GameWindow(context, QStringLiteral("Galli
     tmrPlayerZaehler->setObjectName(QStringLiteral("tmrPlayerZähler"));
     connect(tmrPlayerZaehler, &GameTimer::timeout, this, &frmHaupt::tmrPlayerZaehler_Timer);
 
-    setTabOrder(optHorse[1], optKind[0]);
-    setTabOrder(optKind[0], txtEinsatz);
-    setTabOrder(txtEinsatz, cmdPlaceHorse);
-    setTabOrder(cmdPlaceHorse, cmdSeeTopHorses);
-    setTabOrder(cmdSeeTopHorses, cmdReady);
+    // Tab goes horse, kind, stake, then the buttons; the arrow keys move within a group.
+    QList<QWidget*> chain(optHorse.begin() + 1, optHorse.end());
+    chain.append(QList<QWidget*>(optKind.begin(), optKind.end()));
+    chain << txtEinsatz << cmdPlaceHorse << cmdSeeTopHorses << cmdReady;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     Form_Load();
 }

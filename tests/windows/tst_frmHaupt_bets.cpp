@@ -1,5 +1,6 @@
 // The betting window: its controls, its load, the race card and the entry of a human bet.
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -420,6 +421,24 @@ private slots:
         QCOMPARE(f.folder.bytes("pl12.dat"), slotBytes("Dark Marry", 1, 3, 1234));
         QTest::mouseClick(w->cmdReady, Qt::LeftButton);
         QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player Two:"));
+    }
+
+    void tabOrder()
+    {
+        GameFixture f;
+        writeGame({});
+        frmHaupt* w = openBetting(f);
+        QApplication::setActiveWindow(w);
+        // Clicked, as the player chooses: a group's Tab stop is the button last chosen in it.
+        QTest::mouseClick(w->optKind[7], Qt::LeftButton);
+        QTest::mouseClick(w->optHorse[3], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w->optHorse[3]);
+        QStringList order;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"opt4To6", "txtEinsatz", "cmdPlaceHorse", "cmdSeeTopHorses", "cmdReady", "optHorse3"}));
     }
 
     void seeTopHorsesAndTheLogo()

@@ -285,7 +285,7 @@ void frmHaupt::tmrOrt_Timer()
     const std::string_view caption = venueCaption(venue_).value_or("");
     lblNextRace->setText(QString::fromLatin1(caption.data(), caption.size()));
 
-    currentPlayer_ = 1;
+    setCurrentPlayer(1);
     tragePlayerEin(1);
 
     raceCardNumber_ = drawRaceCardNumber(ctx.random);
@@ -298,8 +298,8 @@ void frmHaupt::tmrOrt_Timer()
 void frmHaupt::cmdPlaceHorse_Click()
 {
     const int p = currentPlayer_;
-    if (p < 1 || p > 4)
-        return; // the race card is not drawn yet
+    if (p < 1 || p > 4 || !isHuman(p))
+        return; // the race card is not drawn yet, or the turn is a computer player's
     const QByteArray stakeText = txtEinsatz->text().toLatin1();
     const auto refusal = betRefusal(std::string_view(stakeText.constData(), stakeText.size()),
                                     horseGroup->checkedButton() != nullptr,
@@ -360,12 +360,14 @@ void frmHaupt::playerKeineTips(int p)
 void frmHaupt::cmdReady_Click()
 {
     const int p = currentPlayer_;
+    if (!isHuman(p))
+        return; // a second quick press must not pass over the computer player whose turn it is
     if (p >= 1 && p <= 3) {
         // Whether the next player is a computer or has money is for the timers to find out.
         tragePlayerEin(p + 1);
         emptyPlacings();
         ausstellen();
-        currentPlayer_ = p + 1;
+        setCurrentPlayer(p + 1);
     } else if (p == 4) {
         ausstellen();
         toRace();
@@ -390,12 +392,20 @@ void frmHaupt::tmrPlayerZaehler_Timer()
             KI(p, card);
         }
         if (p < 4) {
-            currentPlayer_ = p + 1;
+            setCurrentPlayer(p + 1);
         } else {
             toRace();
             return;
         }
     }
+}
+
+void frmHaupt::setCurrentPlayer(int p)
+{
+    currentPlayer_ = p;
+    // A computer player's turn is the timers' to play: the buttons wait for the next human.
+    cmdPlaceHorse->setEnabled(isHuman(p));
+    cmdReady->setEnabled(isHuman(p));
 }
 
 void frmHaupt::KI(int p, const RaceCard& card)
@@ -411,7 +421,7 @@ void frmHaupt::tmrPlayerPleite_Timer()
     for (int p = 1; p <= 3; ++p) {
         if (currentPlayer_ != p || hasMoney(p))
             continue;
-        currentPlayer_ = p + 1;
+        setCurrentPlayer(p + 1);
         if (flags[p - 1] == 0) {
             ctx.messages.info(QString::fromLatin1(playerTexts[p].noMoney));
             if (aufhoerenP(p, humans_))

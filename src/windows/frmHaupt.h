@@ -88,7 +88,8 @@ private:
     bool aufhoerenP(int n, int intAnzahlHumanPlayers);
     void KI(int p, const RaceCard& card);
     void toRace();
-    bool isHuman(int p) const { return p <= humans_; }
+    bool isHuman(int p) const { return p >= 1 && p <= humans_; }
+    void setCurrentPlayer(int p);
     bool hasMoney(int p) const { return money_[p - 1] > 0; }
 
     std::array<int, 5> betCounter_{};  // bets placed this race by players 1 to 4; index 0 unused

@@ -165,6 +165,32 @@ private slots:
         QCOMPARE(f.messages.texts(), QStringList({"Player Tow has no money !", "Player Three bets...", "Player Four bets..."}));
     }
 
+    // A second quick press of "Placing Finished" before the turn-order step has run must not
+    // pass over the computer player whose turn it now is, nor may Place Horse bet for him.
+    void computerTurnTakesNoButton()
+    {
+        GameFixture f;
+        Game game;
+        writeGame(game);
+        frmHaupt* w = openBetting(f);
+        QVERIFY(w->cmdReady->isEnabled());
+        w->cmdReady->click();
+        QVERIFY(!w->cmdReady->isEnabled());
+        QVERIFY(!w->cmdPlaceHorse->isEnabled());
+        w->cmdReady_Click();
+        enterBet(w, 1, 0, QStringLiteral("100"));
+        w->cmdPlaceHorse_Click();
+        QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player Two:"));
+        QCOMPARE(f.folder.bytes("pl21.dat"), emptySlot);
+        QVERIFY(f.messages.boxes.isEmpty());
+
+        for (int p = 2; p <= 4; ++p)
+            scriptComputerBet(f.random, p, 1, 1);
+        passes(w);
+        QCOMPARE(f.messages.texts(), QStringList({"Player Two bets...", "Player Three bets...", "Player Four bets..."}));
+        QCOMPARE(f.folder.bytes("pl21.dat"), slotBytes("Dark Marry", 1, 1, 100));
+    }
+
     void bankrupt_data()
     {
         QTest::addColumn<int>("humans");

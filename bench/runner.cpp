@@ -1,0 +1,529 @@
+// gx_bench: runs every benchmark program of the game and prints one table of figures, each
+// against a reference measured in the same run. It measures; it never passes or fails.
+//
+// Plain C++ and POSIX: it starts one X server (Xvfb) for the whole run, spawns each program
+// in a fresh working folder, times it from the outside and reads its peak memory from wait4.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Stats {
+    double median = NAN, min = NAN, max = NAN;
+    bool empty() const { return std::isnan(median); }
+};
+
+Stats stats(std::vector<double> v)
+{
+    if (v.empty())
+        return {};
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {median, v.front(), v.back()};
+}
+
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...)
+{
+    char buf[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    return buf;
+}
+
+// "12.3 (11.9-13.0)": the median and, when there was more than one run, the spread.
+std::string spread(Stats s, const char* unit, int decimals = 1)
+{
+    if (s.empty())
+        return "n/a";
+    if (s.min == s.max)
+        return format("%.*f %s", decimals, s.median, unit);
+    return format("%.*f %s (%.*f-%.*f)", decimals, s.median, unit, decimals, s.min, decimals, s.max);
+}
+
+struct Options {
+    int runs = 7;       // start-up runs of each program
+    int cycles = 3;     // whole race cycles for the memory figure
+    int waitRounds = 3; // idle/waiting pairs for the betting window's CPU
+    int waitSeconds = 10;
+    int races = 1;      // races per speed for the tick fidelity
+};
+
+struct Platform {
+    std::string name; // "Xvfb" or "offscreen"
+    std::vector<std::string> env;
+};
+
+struct RunResult {
+    bool ok = false;
+    double paintedMs = NAN; // from just before the spawn to the line "painted"
+    double wallMs = NAN;
+    long maxRssKb = 0;
+    double cpuSeconds = 0;
+    std::vector<std::string> lines;
+};
+
+class Runner {
+public:
+    Runner(fs::path binDir, Options options) : bin_(std::move(binDir)), opt_(options)
+    {
+        char pattern[] = "/tmp/gx-bench-XXXXXX";
+        root_ = mkdtemp(pattern);
+        runtime_ = root_ / "runtime";
+        fs::create_directory(runtime_);
+        chmod(runtime_.c_str(), 0700);
+        log_ = root_ / "stderr.log";
+    }
+    ~Runner()
+    {
+        stopXvfb();
+        std::error_code ignored;
+        if (!keep_)
+            fs::remove_all(root_, ignored);
+    }
+
+    void startXvfb();
+    void stopXvfb();
+    const std::vector<Platform>& platforms() const { return platforms_; }
+    // The X server when there is one: the game's own surroundings.
+    const Platform& display() const { return platforms_.front(); }
+
+    RunResult run(const std::string& program, const std::vector<std::string>& args, const Platform& p,
+                  int timeoutS);
+    void note(const std::string& line) { notes_.push_back(line); }
+    const std::vector<std::string>& notes() const { return notes_; }
+    void startBusyLoops(int n);
+    void stopBusyLoops();
+    const Options& options() const { return opt_; }
+
+private:
+    fs::path bin_;
+    Options opt_;
+    fs::path root_, runtime_, log_;
+    pid_t xvfb_ = -1;
+    std::vector<Platform> platforms_;
+    std::vector<pid_t> busy_;
+    std::vector<std::string> notes_;
+    int serial_ = 0;
+    bool keep_ = false;
+};
+
+void Runner::startXvfb()
+{
+    int fds[2];
+    if (pipe(fds) == 0) {
+        xvfb_ = fork();
+        if (xvfb_ == 0) {
+            close(fds[0]);
+            const int devnull = open("/dev/null", O_RDWR);
+            dup2(devnull, 0);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd pfd{fds[0], POLLIN, 0};
+        char c;
+        while (poll(&pfd, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty())
+            platforms_.push_back({"Xvfb", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + number}});
+        else
+            stopXvfb();
+    }
+    if (platforms_.empty())
+        note("No X server could be started: the Xvfb figures are missing.");
+    platforms_.push_back({"offscreen", {"QT_QPA_PLATFORM=offscreen"}});
+}
+
+void Runner::stopXvfb()
+{
+    if (xvfb_ <= 0)
+        return;
+    kill(xvfb_, SIGTERM);
+    waitpid(xvfb_, nullptr, 0);
+    xvfb_ = -1;
+}
+
+RunResult Runner::run(const std::string& program, const std::vector<std::string>& args,
+                      const Platform& p, int timeoutS)
+{
+    RunResult r;
+    // Every run starts in an empty folder: the state files of one never reach the next.
+    const fs::path folder = root_ / ("run" + std::to_string(++serial_));
+    fs::create_directory(folder);
+    const std::string path = (bin_ / program).string();
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0
+            && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), p.env.begin(), p.env.end());
+    env.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
+    std::vector<char*> envp, argv;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string arg0 = path;
+    argv.push_back(arg0.data());
+    std::vector<std::string> argsCopy = args;
+    for (std::string& a : argsCopy)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0)
+        return r;
+    const int errFd = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const double t0 = nowMs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        dup2(out[1], 1);
+        if (errFd >= 0)
+            dup2(errFd, 2);
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        execve(path.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out[1]);
+    if (errFd >= 0)
+        close(errFd);
+
+    std::string pending;
+    const double deadline = t0 + timeoutS * 1000.0;
+    bool timedOut = false;
+    for (;;) {
+        const double left = deadline - nowMs();
+        if (left <= 0) {
+            timedOut = true;
+            kill(pid, SIGKILL);
+            break;
+        }
+        pollfd pfd{out[0], POLLIN, 0};
+        if (poll(&pfd, 1, static_cast<int>(left) + 1) <= 0)
+            continue;
+        char buf[4096];
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        const double at = nowMs();
+        pending.append(buf, static_cast<size_t>(n));
+        size_t nl;
+        while ((nl = pending.find('\n')) != std::string::npos) {
+            std::string line = pending.substr(0, nl);
+            pending.erase(0, nl + 1);
+            if (line == "painted" && std::isnan(r.paintedMs))
+                r.paintedMs = at - t0;
+            r.lines.push_back(std::move(line));
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    r.wallMs = nowMs() - t0;
+    r.maxRssKb = ru.ru_maxrss;
+    r.cpuSeconds = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec
+                   + ru.ru_stime.tv_usec / 1e6;
+    r.ok = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!r.ok) {
+        keep_ = true;
+        note(format("%s %s on %s did not finish cleanly (%s); its messages are in %s", program.c_str(),
+                    args.empty() ? "" : args[0].c_str(), p.name.c_str(),
+                    timedOut ? "timed out" : "exit status", log_.c_str()));
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return r;
+}
+
+void Runner::startBusyLoops(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            volatile unsigned long spin = 0;
+            for (;;)
+                spin = spin + 1;
+        }
+        if (pid > 0)
+            busy_.push_back(pid);
+    }
+}
+
+void Runner::stopBusyLoops()
+{
+    for (pid_t pid : busy_)
+        kill(pid, SIGKILL);
+    for (pid_t pid : busy_)
+        waitpid(pid, nullptr, 0);
+    busy_.clear();
+}
+
+// Reads "key v1 v2 …" lines: every value of each key, in order.
+std::map<std::string, std::vector<double>> values(const std::vector<std::string>& lines)
+{
+    std::map<std::string, std::vector<double>> m;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string key;
+        in >> key;
+        double v;
+        while (in >> v)
+            m[key].push_back(v);
+    }
+    return m;
+}
+
+struct Row {
+    std::string figure, value, reference, ratio, goal, met;
+};
+
+std::string verdict(std::optional<bool> met)
+{
+    return !met ? "-" : *met ? "yes" : "NO";
+}
+
+void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
+{
+    const Options& opt = runner.options();
+    for (const Platform& p : runner.platforms()) {
+        // One warm-up of each, not counted: it fills the disk cache with the libraries.
+        runner.run("bench_bare", {}, p, 30);
+        runner.run("bench_startup", {}, p, 30);
+        std::vector<double> bare, game, ratios, bareRss;
+        for (int i = 0; i < opt.runs; ++i) {
+            // In turn, so that a drift of the machine's speed falls on both alike.
+            const RunResult b = runner.run("bench_bare", {}, p, 30);
+            const RunResult g = runner.run("bench_startup", {}, p, 30);
+            if (b.ok && !std::isnan(b.paintedMs)) {
+                bare.push_back(b.paintedMs);
+                bareRss.push_back(b.maxRssKb / 1024.0);
+            }
+            if (g.ok && !std::isnan(g.paintedMs))
+                game.push_back(g.paintedMs);
+            if (b.ok && g.ok && !std::isnan(b.paintedMs) && !std::isnan(g.paintedMs))
+                ratios.push_back(g.paintedMs / b.paintedMs);
+        }
+        const Stats r = stats(ratios);
+        rows.push_back({"1. start-up to start window painted, " + p.name, spread(stats(game), "ms"),
+                        spread(stats(bare), "ms") + " bare label", spread(r, "x", 2), "<= 1.2x",
+                        verdict(r.empty() ? std::nullopt : std::optional(r.median <= 1.2))});
+
+        std::vector<double> rss, cycleMs, boxes;
+        for (int i = 0; i < opt.cycles; ++i) {
+            const RunResult c = runner.run("bench_cycle", {}, p, 120);
+            if (!c.ok)
+                continue;
+            rss.push_back(c.maxRssKb / 1024.0);
+            const auto v = values(c.lines);
+            if (v.count("cycle_ms"))
+                cycleMs.push_back(v.at("cycle_ms")[0]);
+        }
+        const Stats m = stats(rss), ref = stats(bareRss);
+        const double ratio = m.median / ref.median;
+        rows.push_back({"2. peak memory, whole race cycle, " + p.name, spread(m, "MB"),
+                        spread(ref, "MB") + " bare label", format("%.2fx", ratio), "<= 1.3x",
+                        verdict(std::isnan(ratio) ? std::nullopt : std::optional(ratio <= 1.3))});
+        if (!cycleMs.empty())
+            runner.note(format("The race cycle on %s took %s from process start to the next race window.",
+                               p.name.c_str(), spread(stats(cycleMs), "ms", 0).c_str()));
+    }
+}
+
+void waitingWindow(Runner& runner, std::vector<Row>& rows)
+{
+    const Options& opt = runner.options();
+    const Platform& p = runner.display();
+    const RunResult w = runner.run("bench_waiting",
+                                   {std::to_string(opt.waitRounds), std::to_string(opt.waitSeconds)}, p,
+                                   opt.waitRounds * opt.waitSeconds * 2 + 60);
+    const auto v = values(w.lines);
+    auto get = [&](const char* key) { return v.count(key) ? v.at(key) : std::vector<double>{}; };
+    const std::vector<double> idle = get("idle_pct"), window = get("window_pct");
+    std::vector<double> net;
+    for (size_t i = 0; i < std::min(idle.size(), window.size()); ++i)
+        net.push_back(window[i] - idle[i]);
+    const Stats n = stats(net), i = stats(idle), g = stats(window);
+    rows.push_back({"3. waiting betting window, CPU, " + p.name, spread(n, "% core", 2) + " net",
+                    spread(i, "% core", 2) + " idle", format("gross %.2f%%", g.median),
+                    "< 2% core", verdict(n.empty() ? std::nullopt : std::optional(n.median < 2.0))});
+    const Stats pleite = stats(get("pleite_per_s")), zaehler = stats(get("zaehler_per_s"));
+    runner.note(format("While it waits, the betting window ran %s of its 2 ms check and %s of its "
+                       "50 ms step; the state files %s.",
+                       spread(pleite, "passes/s", 0).c_str(), spread(zaehler, "passes/s", 0).c_str(),
+                       get("files_ok").empty()       ? "were not checked"
+                       : get("files_ok")[0] != 0 ? "held what the game says"
+                                                 : "did NOT hold what the game says"));
+}
+
+void raceTicks(Runner& runner, std::vector<Row>& rows)
+{
+    const Options& opt = runner.options();
+    const Platform& p = runner.display();
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    runner.startBusyLoops(static_cast<int>(cores));
+    const RunResult t = runner.run("bench_ticks", {std::to_string(opt.races)}, p, 60 + 40 * opt.races);
+    runner.stopBusyLoops();
+
+    // "tick <speed> <nominal ms> <actual ms>" for every interval; "work <ms>" for every tick.
+    std::map<int, std::vector<double>> errors, actual;
+    std::vector<double> work;
+    for (const std::string& line : t.lines) {
+        std::istringstream in(line);
+        std::string key;
+        in >> key;
+        if (key == "tick") {
+            int speed, nominal;
+            double ms;
+            in >> speed >> nominal >> ms;
+            errors[nominal].push_back(std::fabs(ms - nominal));
+            actual[nominal].push_back(ms);
+        } else if (key == "work") {
+            double ms;
+            in >> ms;
+            work.push_back(ms);
+        }
+    }
+    static const std::map<int, const char*> names = {
+        {1000, "first tick 1000 ms"}, {400, "Slow 400 ms"}, {300, "Medium 300 ms"}, {200, "Fast 200 ms"}};
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        const std::vector<double>& e = errors[it->first];
+        const Stats s = stats(e), a = stats(actual[it->first]);
+        const bool have = !s.empty();
+        rows.push_back({format("4. race tick, %s, %ld busy cores", it->second, cores),
+                        have ? format("err median %.2f, worst %.2f ms (n=%zu)", s.median, s.max, e.size())
+                             : "n/a",
+                        format("%d ms nominal", it->first),
+                        have ? format("%.4fx", a.median / it->first) : "n/a", "median < 2, worst < 15 ms",
+                        verdict(have ? std::optional(s.median < 2 && s.max < 15) : std::nullopt)});
+    }
+    if (!work.empty())
+        runner.note(format("A race tick's own work (move, labels) took %s.",
+                           spread(stats(work), "ms", 3).c_str()));
+}
+
+void rules(Runner& runner, std::vector<Row>& rows)
+{
+    const RunResult r = runner.run("bench_rules", {}, runner.platforms().back(), 120);
+    const auto v = values(r.lines);
+    auto get = [&](const char* key) -> Stats {
+        if (!v.count(key) || v.at(key).size() < 3)
+            return {};
+        return {v.at(key)[0], v.at(key)[1], v.at(key)[2]};
+    };
+    const Stats race = get("race_us"), random = get("random_us"), settle = get("settle_us"),
+                clock = get("clock_race_us");
+    rows.push_back({"5. one whole race (startRace + raceStep)", spread(race, "us", 3) +
+                    format(", %.0f races/s", 1e6 / race.median),
+                    spread(random, "us", 3) + " its draws alone", format("%.2fx", race.median / random.median),
+                    "< 20 us", verdict(race.empty() ? std::nullopt : std::optional(race.median < 20))});
+    rows.push_back({"5. one settlement of twelve slots (settle)", spread(settle, "us", 3) +
+                    format(", %.0f/s", 1e6 / settle.median), "-", "-", "-", "-"});
+    if (v.count("ticks_per_race"))
+        runner.note(format("A race takes %.1f ticks; with the game's clock-seeded Random, which "
+                           "reseeds every tick, a whole race costs %s.",
+                           v.at("ticks_per_race")[0], spread(clock, "us", 1).c_str()));
+}
+
+void printTable(const std::vector<Row>& rows)
+{
+    const std::vector<std::string> heads = {"figure", "value", "reference", "ratio", "goal", "met?"};
+    std::vector<size_t> width(heads.size());
+    auto cells = [](const Row& r) {
+        return std::vector<std::string>{r.figure, r.value, r.reference, r.ratio, r.goal, r.met};
+    };
+    for (size_t c = 0; c < heads.size(); ++c)
+        width[c] = heads[c].size();
+    for (const Row& r : rows) {
+        const auto cs = cells(r);
+        for (size_t c = 0; c < cs.size(); ++c)
+            width[c] = std::max(width[c], cs[c].size());
+    }
+    auto line = [&](const std::vector<std::string>& cs) {
+        std::string out = "|";
+        for (size_t c = 0; c < cs.size(); ++c)
+            out += " " + cs[c] + std::string(width[c] - cs[c].size(), ' ') + " |";
+        std::puts(out.c_str());
+    };
+    line(heads);
+    std::vector<std::string> rule;
+    for (size_t w : width)
+        rule.push_back(std::string(w, '-'));
+    line(rule);
+    for (const Row& r : rows)
+        line(cells(r));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            opt = {3, 1, 1, 5, 1};
+        } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            opt.runs = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: %s [--quick] [--runs N]\n", argv[0]);
+            return 2;
+        }
+    }
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    Runner runner(bin, opt);
+    runner.startXvfb();
+    std::vector<Row> rows;
+    std::fprintf(stderr, "Measuring (about %d s)...\n",
+                 opt.runs * 3 + opt.cycles * 20 + opt.waitRounds * opt.waitSeconds * 2 + opt.races * 30 + 20);
+    rules(runner, rows);
+    startUpAndMemory(runner, rows);
+    waitingWindow(runner, rows);
+    raceTicks(runner, rows);
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.figure[0] < b.figure[0]; });
+    printTable(rows);
+    for (const std::string& n : runner.notes())
+        std::printf("- %s\n", n.c_str());
+    return 0;
+}

@@ -8,6 +8,10 @@ namespace gx {
 
 bool betWins(const Bet& bet, const FinishingOrder& order)
 {
+    // A race card or finishing order that could not be read holds the empty name at every
+    // place; like "x", the empty name is no horse, so a bet on it never wins.
+    if (bet.horse.empty())
+        return false;
     for (int place = 1; place <= static_cast<int>(order.size()); ++place) {
         if (order[place - 1] == bet.horse && bet.low <= place && place <= bet.high)
             return true;

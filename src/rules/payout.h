@@ -13,7 +13,8 @@ namespace gx {
 using Money = std::array<std::int32_t, 4>; // players 1 to 4
 using BetSlots = std::array<Bet, 12>;      // pl11, pl12, pl13, pl21 … pl43
 
-// The bet wins when its horse stands at a place from low to high.
+// The bet wins when its horse stands at a place from low to high; the empty name, which a
+// damaged file reads as, is no horse and never wins.
 bool betWins(const Bet& bet, const FinishingOrder& order);
 // The multiplier by width (high - low as an unsigned byte): 0 → 8, 1 → 5, 2 → 3, 4 → 2;
 // nothing for any other width, which pays 0.

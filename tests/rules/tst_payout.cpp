@@ -54,6 +54,7 @@ private slots:
     void multiplier();
     void settle_data();
     void settle();
+    void emptyNameNeverWins();
 };
 
 void TstPayout::multiplier_data()
@@ -157,6 +158,16 @@ void TstPayout::settle()
     const Money result = gx::settle(oldMoney, order, betSlots);
     for (int p = 0; p < 4; ++p)
         QCOMPARE(result[p], expected[p]);
+}
+
+// A race card that could not be stored gives nameless horses and a finishing order of empty
+// names; a bet on the empty name must lose then, as a bet on "x" does, not win at every place.
+void TstPayout::emptyNameNeverWins()
+{
+    const FinishingOrder nameless{};
+    QVERIFY(!gx::betWins(Bet{1, "", 1, 1, 100}, nameless));
+    const Money result = gx::settle(money(5000), nameless, playerOne({Bet{1, "", 1, 10, 100}}));
+    QCOMPARE(result[0], 4900);
 }
 
 QTEST_APPLESS_MAIN(TstPayout)

@@ -223,6 +223,47 @@ class Game:
     def wait_alert(self, text, timeout=DEFAULT_TIMEOUT):
         return wait_until("the box %r" % text, lambda: text in self.alert_texts(), timeout)
 
+    # -- menus, focus, the close box ------------------------------------------------------
+    def menu(self, window, menu_caption, item_caption):
+        """Chooses a menu item by its access keys: Alt with the menu's letter, then the item's.
+        Captions as the game writes them ("&File", "See &Top Horses")."""
+        self.keys(window, "alt+" + _keysym(_access_key(menu_caption)))
+        self.node(item_caption.replace("&", ""), pyatspi.ROLE_MENU_ITEM)  # the menu is open
+        self.keys(window, _keysym(_access_key(item_caption)))
+
+    def focused(self):
+        return self._xdotool("getwindowfocus", check=False).strip()
+
+    def wait_front(self, window, timeout=DEFAULT_TIMEOUT):
+        """Waits until the window has the keyboard focus and stands above the game's other windows."""
+        wait_until("window %s in front" % window,
+                   lambda: self.focused() == window and self.window_ids(".")[-1:] == [window], timeout)
+
+    def geometry(self, window):
+        """The window's place and size on the screen: (x, y, width, height) in pixels."""
+        out = self._xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def move(self, window, x, y):
+        """Moves a window, as a player drags it aside (there is no window manager to stop it)."""
+        self._xdotool("windowmove", "--sync", window, str(x), str(y))
+
+    def to_front(self, window):
+        """Raises a window and gives it the keyboard focus, as a click on its title bar does."""
+        self._xdotool("windowraise", window)
+        self._xdotool("windowfocus", "--sync", window)
+
+    def close_box(self, window):
+        """The close box, as a window manager reports a click on it: WM_DELETE_WINDOW."""
+        _send_delete_window(self.x.display, int(window))
+
+    def click_node(self, node):
+        """A real mouse click in the middle of an accessible (a button, a picture)."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self._xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2))
+        self._xdotool("click", "1")
+
 
 PLAYER_CAPTIONS = ("Player One:", "Player Two:", "Player Three:", "Player Four:")
 
@@ -256,6 +297,67 @@ def new_game(game, idle, humans, names=None):
     game.keys(names_dialog, "Return")
     game.wait_gone(names_dialog)
     return game.wait_new_window(known)
+
+
+def to_betting(game, idle, humans=1):
+    """A new game from the idle window, OK on the next race: the betting window of race 1."""
+    next_race = new_game(game, idle, humans)
+    known = game.window_ids(".")
+    game.keys(next_race, "Return")
+    game.wait_gone(next_race)
+    betting = game.wait_new_window(known, "^Gallivex Version 1.00$")
+    game.node("Placing Finished", pyatspi.ROLE_PUSH_BUTTON)
+    return betting
+
+
+def _access_key(caption):
+    return caption[caption.index("&") + 1].lower()
+
+
+_KEYSYMS = {"?": "question", ".": "period", "-": "minus"}
+
+
+def _keysym(char):
+    return _KEYSYMS.get(char, char)
+
+
+def _send_delete_window(display_name, window):
+    """Sends WM_DELETE_WINDOW to a window through libX11, as a window manager does."""
+    import ctypes
+    import ctypes.util
+
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise GameError("cannot open display " + display_name)
+    try:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
 
 
 def check(condition, message):

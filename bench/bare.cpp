@@ -8,7 +8,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLabel label(QStringLiteral("Gallivex"));
-    gx::bench::onFirstPaint(&label, [] { gx::bench::finish(); });
+    gx::bench::onFirstPaint(&label, [] {
+        gx::bench::printMemory("painted");
+        gx::bench::finish();
+    });
     label.show();
     return app.exec();
 }

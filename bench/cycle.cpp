@@ -52,10 +52,12 @@ int main(int argc, char** argv)
 
     frmStart* start = s.shell.open<frmStart>();
     runFor(300);
+    printMemory("start");
     start->Command1->click();
 
     frmLeer* idle = expect(s.shell.find<frmLeer>(), "the idle window");
     runFor(500);
+    printMemory("idle");
     idle->menu->mnuFast->trigger();
     idle->menu->mnuNewGame->trigger();
 
@@ -77,19 +79,23 @@ int main(int argc, char** argv)
     betting->txtEinsatz->setText(QStringLiteral("100"));
     betting->cmdPlaceHorse->click();
     expectThat(!betting->lblPlacing[1]->text().isEmpty(), "the bet was refused");
+    printMemory("betting");
     betting->cmdReady->click();
 
     expectThat(waitFor([&] { return s.shell.find<frmRennen>() != nullptr; }, 10000),
                "the computer players did not bet");
     expectThat(waitFor([&] { return s.shell.find<frmRennergebnisse>() != nullptr; }, 60000),
                "the race did not end");
+    printMemory("race");
     frmRennergebnisse* results = s.shell.find<frmRennergebnisse>();
     expectThat(waitFor([&] { return !results->lblKontoPlayer[1]->text().isEmpty(); }, 5000),
                "the bets were not settled");
+    printMemory("results");
     results->cmdGoToNextRace->click();
 
     frmNextRace* again = expect(s.shell.find<frmNextRace>(), "the next race window after the results");
     onFirstPaint(again, [&] {
+        printMemory("next-race");
         std::printf("boxes %d\n", s.messages.boxes);
         finish();
     });

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace gx::bench {
 
@@ -42,6 +43,26 @@ private:
 void onFirstPaint(QWidget* window, std::function<void()> then)
 {
     window->installEventFilter(new PaintProbe(window, std::move(then)));
+}
+
+void printMemory(const char* step)
+{
+    long rss = 0, hwm = 0, anon = 0, file = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::strncmp(line, "VmRSS:", 6) == 0)
+                rss = std::atol(line + 6);
+            else if (std::strncmp(line, "VmHWM:", 6) == 0)
+                hwm = std::atol(line + 6);
+            else if (std::strncmp(line, "RssAnon:", 8) == 0)
+                anon = std::atol(line + 8);
+            else if (std::strncmp(line, "RssFile:", 8) == 0)
+                file = std::atol(line + 8);
+        }
+        std::fclose(f);
+    }
+    std::printf("memory %s %ld %ld %ld %ld\n", step, rss, hwm, anon, file);
 }
 
 void finish()

@@ -119,8 +119,24 @@ public:
     // The X server when there is one: the game's own surroundings.
     const Platform& display() const { return platforms_.front(); }
 
+    struct Child {
+        pid_t pid = -1;
+        int out = -1;
+        double started = 0;
+        int timeoutS = 0;
+        std::string what;
+        fs::path folder;
+    };
+    // Starts a program in a fresh folder; collect() waits for its end and takes its figures.
+    Child spawn(const std::string& program, const std::vector<std::string>& args, const Platform& p,
+                int timeoutS);
+    RunResult collect(Child& child);
     RunResult run(const std::string& program, const std::vector<std::string>& args, const Platform& p,
-                  int timeoutS);
+                  int timeoutS)
+    {
+        Child c = spawn(program, args, p, timeoutS);
+        return collect(c);
+    }
     void note(const std::string& line) { notes_.push_back(line); }
     const std::vector<std::string>& notes() const { return notes_; }
     void startBusyLoops(int n);
@@ -181,13 +197,15 @@ void Runner::stopXvfb()
     xvfb_ = -1;
 }
 
-RunResult Runner::run(const std::string& program, const std::vector<std::string>& args,
-                      const Platform& p, int timeoutS)
+Runner::Child Runner::spawn(const std::string& program, const std::vector<std::string>& args,
+                            const Platform& p, int timeoutS)
 {
-    RunResult r;
+    Child c;
+    c.timeoutS = timeoutS;
+    c.what = program + (args.empty() ? "" : " " + args[0]) + " on " + p.name;
     // Every run starts in an empty folder: the state files of one never reach the next.
-    const fs::path folder = root_ / ("run" + std::to_string(++serial_));
-    fs::create_directory(folder);
+    c.folder = root_ / ("run" + std::to_string(++serial_));
+    fs::create_directory(c.folder);
     const std::string path = (bin_ / program).string();
 
     std::vector<std::string> env;
@@ -212,16 +230,16 @@ RunResult Runner::run(const std::string& program, const std::vector<std::string>
 
     int out[2];
     if (pipe(out) != 0)
-        return r;
+        return c;
     const int errFd = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const double t0 = nowMs();
-    const pid_t pid = fork();
-    if (pid == 0) {
+    c.started = nowMs();
+    c.pid = fork();
+    if (c.pid == 0) {
         close(out[0]);
         dup2(out[1], 1);
         if (errFd >= 0)
             dup2(errFd, 2);
-        if (chdir(folder.c_str()) != 0)
+        if (chdir(c.folder.c_str()) != 0)
             _exit(126);
         execve(path.c_str(), argv.data(), envp.data());
         _exit(127);
@@ -229,22 +247,30 @@ RunResult Runner::run(const std::string& program, const std::vector<std::string>
     close(out[1]);
     if (errFd >= 0)
         close(errFd);
+    c.out = out[0];
+    return c;
+}
 
+RunResult Runner::collect(Child& c)
+{
+    RunResult r;
+    if (c.pid <= 0)
+        return r;
     std::string pending;
-    const double deadline = t0 + timeoutS * 1000.0;
+    const double deadline = c.started + c.timeoutS * 1000.0;
     bool timedOut = false;
     for (;;) {
         const double left = deadline - nowMs();
         if (left <= 0) {
             timedOut = true;
-            kill(pid, SIGKILL);
+            kill(c.pid, SIGKILL);
             break;
         }
-        pollfd pfd{out[0], POLLIN, 0};
+        pollfd pfd{c.out, POLLIN, 0};
         if (poll(&pfd, 1, static_cast<int>(left) + 1) <= 0)
             continue;
         char buf[4096];
-        const ssize_t n = read(out[0], buf, sizeof buf);
+        const ssize_t n = read(c.out, buf, sizeof buf);
         if (n <= 0)
             break;
         const double at = nowMs();
@@ -254,27 +280,26 @@ RunResult Runner::run(const std::string& program, const std::vector<std::string>
             std::string line = pending.substr(0, nl);
             pending.erase(0, nl + 1);
             if (line == "painted" && std::isnan(r.paintedMs))
-                r.paintedMs = at - t0;
+                r.paintedMs = at - c.started;
             r.lines.push_back(std::move(line));
         }
     }
-    close(out[0]);
+    close(c.out);
     int status = 0;
     rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    r.wallMs = nowMs() - t0;
+    wait4(c.pid, &status, 0, &ru);
+    r.wallMs = nowMs() - c.started;
     r.maxRssKb = ru.ru_maxrss;
     r.cpuSeconds = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec
                    + ru.ru_stime.tv_usec / 1e6;
     r.ok = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!r.ok) {
         keep_ = true;
-        note(format("%s %s on %s did not finish cleanly (%s); its messages are in %s", program.c_str(),
-                    args.empty() ? "" : args[0].c_str(), p.name.c_str(),
+        note(format("%s did not finish cleanly (%s); its messages are in %s", c.what.c_str(),
                     timedOut ? "timed out" : "exit status", log_.c_str()));
     }
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(c.folder, ignored);
     return r;
 }
 
@@ -316,6 +341,23 @@ std::map<std::string, std::vector<double>> values(const std::vector<std::string>
     return m;
 }
 
+// The values of a program's "memory <step> rss hwm anon file" line for that step.
+std::vector<double> memoryAt(const RunResult& r, const std::string& step)
+{
+    for (const std::string& line : r.lines) {
+        std::istringstream in(line);
+        std::string key, name;
+        if (in >> key >> name && key == "memory" && name == step) {
+            std::vector<double> v;
+            double x;
+            while (in >> x)
+                v.push_back(x);
+            return v;
+        }
+    }
+    return {};
+}
+
 struct Row {
     std::string figure, value, reference, ratio, goal, met;
 };
@@ -332,7 +374,7 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
         // One warm-up of each, not counted: it fills the disk cache with the libraries.
         runner.run("bench_bare", {}, p, 30);
         runner.run("bench_startup", {}, p, 30);
-        std::vector<double> bare, game, ratios, bareRss;
+        std::vector<double> bare, game, ratios, bareRss, bareAnon, bareFile;
         for (int i = 0; i < opt.runs; ++i) {
             // In turn, so that a drift of the machine's speed falls on both alike.
             const RunResult b = runner.run("bench_bare", {}, p, 30);
@@ -340,6 +382,11 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
             if (b.ok && !std::isnan(b.paintedMs)) {
                 bare.push_back(b.paintedMs);
                 bareRss.push_back(b.maxRssKb / 1024.0);
+                const auto m = memoryAt(b, "painted");
+                if (m.size() >= 4) {
+                    bareAnon.push_back(m[2] / 1024.0);
+                    bareFile.push_back(m[3] / 1024.0);
+                }
             }
             if (g.ok && !std::isnan(g.paintedMs))
                 game.push_back(g.paintedMs);
@@ -351,15 +398,18 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
                         spread(stats(bare), "ms") + " bare label", spread(r, "x", 2), "<= 1.2x",
                         verdict(r.empty() ? std::nullopt : std::optional(r.median <= 1.2))});
 
-        std::vector<double> rss, cycleMs, boxes;
+        std::vector<double> rss, cycleMs, anon, file;
         for (int i = 0; i < opt.cycles; ++i) {
             const RunResult c = runner.run("bench_cycle", {}, p, 120);
             if (!c.ok)
                 continue;
             rss.push_back(c.maxRssKb / 1024.0);
-            const auto v = values(c.lines);
-            if (v.count("cycle_ms"))
-                cycleMs.push_back(v.at("cycle_ms")[0]);
+            cycleMs.push_back(c.paintedMs);
+            const auto m = memoryAt(c, "next-race");
+            if (m.size() >= 4) {
+                anon.push_back(m[2] / 1024.0);
+                file.push_back(m[3] / 1024.0);
+            }
         }
         const Stats m = stats(rss), ref = stats(bareRss);
         const double ratio = m.median / ref.median;
@@ -367,8 +417,12 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
                         spread(ref, "MB") + " bare label", format("%.2fx", ratio), "<= 1.3x",
                         verdict(std::isnan(ratio) ? std::nullopt : std::optional(ratio <= 1.3))});
         if (!cycleMs.empty())
-            runner.note(format("The race cycle on %s took %s from process start to the next race window.",
-                               p.name.c_str(), spread(stats(cycleMs), "ms", 0).c_str()));
+            runner.note(format("The race cycle on %s took %s from process start to the next race window; "
+                               "resident at its end %s heap and stack + %s mapped files (libraries, "
+                               "fonts), the bare label %s + %s.",
+                               p.name.c_str(), spread(stats(cycleMs), "ms", 0).c_str(),
+                               spread(stats(anon), "MB").c_str(), spread(stats(file), "MB").c_str(),
+                               spread(stats(bareAnon), "MB").c_str(), spread(stats(bareFile), "MB").c_str()));
     }
 }
 
@@ -378,7 +432,7 @@ void waitingWindow(Runner& runner, std::vector<Row>& rows)
     const Platform& p = runner.display();
     const RunResult w = runner.run("bench_waiting",
                                    {std::to_string(opt.waitRounds), std::to_string(opt.waitSeconds)}, p,
-                                   opt.waitRounds * opt.waitSeconds * 2 + 60);
+                                   opt.waitRounds * opt.waitSeconds * 3 + 60);
     const auto v = values(w.lines);
     auto get = [&](const char* key) { return v.count(key) ? v.at(key) : std::vector<double>{}; };
     const std::vector<double> idle = get("idle_pct"), window = get("window_pct");
@@ -396,6 +450,33 @@ void waitingWindow(Runner& runner, std::vector<Row>& rows)
                        get("files_ok").empty()       ? "were not checked"
                        : get("files_ok")[0] != 0 ? "held what the game says"
                                                  : "did NOT hold what the game says"));
+    const Stats timers = stats(get("timers_pct")), pass = stats(get("pass_us"));
+    runner.note(format("Of the betting window's CPU, two bare game timers of 2 and 50 ms that do "
+                       "nothing cost %s; one 2 ms pass's state-file work (read pleite.dat, write it "
+                       "back) takes %s, %.2f%% of a core at 500 passes a second.",
+                       spread(timers, "% core", 2).c_str(), spread(pass, "us", 1).c_str(),
+                       pass.median * 500 / 1e4));
+}
+
+// "tick <speed> <nominal ms> <actual ms>" lines: the absolute errors and intervals by nominal.
+struct Ticks {
+    std::map<int, std::vector<double>> errors, actual;
+};
+
+Ticks ticksOf(const RunResult& r)
+{
+    Ticks t;
+    for (const std::string& line : r.lines) {
+        std::istringstream in(line);
+        std::string key;
+        int speed, nominal;
+        double ms;
+        if (in >> key >> speed >> nominal >> ms && key == "tick") {
+            t.errors[nominal].push_back(std::fabs(ms - nominal));
+            t.actual[nominal].push_back(ms);
+        }
+    }
+    return t;
 }
 
 void raceTicks(Runner& runner, std::vector<Row>& rows)
@@ -404,39 +485,40 @@ void raceTicks(Runner& runner, std::vector<Row>& rows)
     const Platform& p = runner.display();
     const long cores = sysconf(_SC_NPROCESSORS_ONLN);
     runner.startBusyLoops(static_cast<int>(cores));
-    const RunResult t = runner.run("bench_ticks", {std::to_string(opt.races)}, p, 60 + 40 * opt.races);
+    // The bare timer runs beside the race, so both meet the same load at the same time.
+    const int timeout = 60 + 40 * opt.races;
+    Runner::Child game = runner.spawn("bench_ticks", {std::to_string(opt.races)}, p, timeout);
+    Runner::Child bare = runner.spawn("bench_ticks", {std::to_string(opt.races), "reference"}, p, timeout);
+    const RunResult g = runner.collect(game);
+    const RunResult b = runner.collect(bare);
     runner.stopBusyLoops();
 
-    // "tick <speed> <nominal ms> <actual ms>" for every interval; "work <ms>" for every tick.
-    std::map<int, std::vector<double>> errors, actual;
+    const Ticks tg = ticksOf(g), tb = ticksOf(b);
     std::vector<double> work;
-    for (const std::string& line : t.lines) {
+    for (const std::string& line : g.lines) {
         std::istringstream in(line);
         std::string key;
-        in >> key;
-        if (key == "tick") {
-            int speed, nominal;
-            double ms;
-            in >> speed >> nominal >> ms;
-            errors[nominal].push_back(std::fabs(ms - nominal));
-            actual[nominal].push_back(ms);
-        } else if (key == "work") {
-            double ms;
-            in >> ms;
+        double ms;
+        if (in >> key >> ms && key == "work")
             work.push_back(ms);
-        }
     }
+    auto errors = [](const Ticks& t, int nominal) -> std::string {
+        if (!t.errors.count(nominal))
+            return "n/a";
+        const Stats s = stats(t.errors.at(nominal));
+        return format("err median %.2f, worst %.2f ms (n=%zu)", s.median, s.max, t.errors.at(nominal).size());
+    };
     static const std::map<int, const char*> names = {
         {1000, "first tick 1000 ms"}, {400, "Slow 400 ms"}, {300, "Medium 300 ms"}, {200, "Fast 200 ms"}};
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        const std::vector<double>& e = errors[it->first];
-        const Stats s = stats(e), a = stats(actual[it->first]);
-        const bool have = !s.empty();
-        rows.push_back({format("4. race tick, %s, %ld busy cores", it->second, cores),
-                        have ? format("err median %.2f, worst %.2f ms (n=%zu)", s.median, s.max, e.size())
-                             : "n/a",
-                        format("%d ms nominal", it->first),
-                        have ? format("%.4fx", a.median / it->first) : "n/a", "median < 2, worst < 15 ms",
+        const int nominal = it->first;
+        const bool have = tg.errors.count(nominal) != 0;
+        const Stats s = have ? stats(tg.errors.at(nominal)) : Stats{};
+        const Stats a = have ? stats(tg.actual.at(nominal)) : Stats{};
+        rows.push_back({format("4. race tick, %s, %ld busy cores", it->second, cores), errors(tg, nominal),
+                        "bare QTimer " + errors(tb, nominal),
+                        have ? format("%.4fx interval", a.median / nominal) : "n/a",
+                        "median < 2, worst < 15 ms",
                         verdict(have ? std::optional(s.median < 2 && s.max < 15) : std::nullopt)});
     }
     if (!work.empty())

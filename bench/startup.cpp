@@ -20,6 +20,9 @@ int main(int argc, char** argv)
 
     gx::Game game;
     game.start();
-    gx::bench::onFirstPaint(game.shell().find<gx::frmStart>(), [] { gx::bench::finish(); });
+    gx::bench::onFirstPaint(game.shell().find<gx::frmStart>(), [] {
+        gx::bench::printMemory("painted");
+        gx::bench::finish();
+    });
     return app.exec();
 }

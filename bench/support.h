@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "probe.h"
 #include "ui/clockrandom.h"
 #include "ui/context.h"
 #include "ui/messages.h"

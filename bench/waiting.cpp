@@ -1,9 +1,10 @@
 // CPU of the betting window while it waits for a human player, against the same process idle
 // with no window. Arguments: rounds, seconds per measurement.
 //
-// Prints per round "idle_pct", "window_pct" (percent of one core), "pleite_per_s" and
-// "zaehler_per_s" (passes of the two timers), and once "files_ok" (1 when the state files hold
-// what the game says after the wait).
+// Prints per round "idle_pct", "timers_pct" (two bare game timers of 2 and 50 ms that do
+// nothing: the toolkit's cost of waking up), "window_pct" (percent of one core), "pleite_per_s"
+// and "zaehler_per_s" (passes of the window's two timers); then "pass_us", the state-file work
+// of one 2 ms pass timed alone, and "files_ok" (1 when the files hold what the game says).
 #include <QApplication>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "support.h"
 #include "rules/racecard.h"
 #include "state/statefiles.h"
+#include "ui/gametimer.h"
 #include "windows/frmHaupt.h"
 
 using namespace gx;
@@ -58,6 +60,13 @@ int main(int argc, char** argv)
     bool filesOk = true;
     for (int r = 0; r < rounds; ++r) {
         std::printf("idle_pct %.4f\n", cpuPercentOver(seconds * 1000));
+        {
+            QObject owner;
+            GameTimer check(&owner, 2, true), step(&owner, 50, true);
+            QObject::connect(&check, &GameTimer::timeout, [] {});
+            QObject::connect(&step, &GameTimer::timeout, [] {});
+            std::printf("timers_pct %.4f\n", cpuPercentOver(seconds * 1000));
+        }
 
         frmHaupt* w = s.shell.open<frmHaupt>();
         // Waiting for player 1: the race card is drawn and the turn-order step is running.
@@ -81,6 +90,12 @@ int main(int argc, char** argv)
         w->close();
         runFor(100);
     }
+    // What the 2 ms pass does with the files while it waits: read the flags, write them back.
+    constexpr int passes = 5000;
+    const double t0 = nowMs();
+    for (int i = 0; i < passes; ++i)
+        state::writeBankruptFlags(state::readBankruptFlags());
+    std::printf("pass_us %.3f\n", (nowMs() - t0) * 1000.0 / passes);
     std::printf("files_ok %d\n", filesOk ? 1 : 0);
     std::fflush(stdout);
     return 0;

@@ -1,23 +1,39 @@
+// Pictures: SVG resources drawn once per size and painted as pixels; they take clicks.
 #include "picture.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <map>
-#include <memory>
+#include <tuple>
 
 namespace gx {
 
 namespace {
-// One renderer per picture for the whole run: the race repaints ten horses every tick.
-QSvgRenderer* renderer(const QString& resource)
+// Each picture is drawn from its SVG once per size and kept as pixels for the whole run. The
+// race repaints ten horses every tick; a renderer kept instead holds its whole document and,
+// once drawn, a converted copy of every path: megabytes for the twenty horse frames.
+const QPixmap& drawn(const QString& resource, QSize size, qreal ratio)
 {
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> cache;
-    std::unique_ptr<QSvgRenderer>& r = cache[resource];
-    if (!r)
-        r = std::make_unique<QSvgRenderer>(resource);
-    return r.get();
+    static std::map<std::tuple<QString, int, int, qreal>, QPixmap> cache;
+    QPixmap& pixmap = cache[{resource, size.width(), size.height(), ratio}];
+    if (pixmap.isNull()) {
+        // Drawn at the screen's own pixels, so the picture stays sharp at any scale.
+        const QSize pixels = (QSizeF(size) * ratio).toSize();
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        }
+        pixmap = QPixmap::fromImage(std::move(image));
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    return pixmap;
 }
 } // namespace
 
@@ -36,9 +52,10 @@ void Picture::setResource(const QString& resource)
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    if (rect().isEmpty())
+        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer(resource_)->render(&painter, QRectF(rect()));
+    painter.drawPixmap(rect(), drawn(resource_, size(), devicePixelRatioF()));
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)

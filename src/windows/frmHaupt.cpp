@@ -150,9 +150,13 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     const QRect caption = Frame1->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                           QStyle::SC_GroupBoxLabel, Frame1);
     const QFontMetrics metrics(Frame1->font());
+    // The caption starts on the frame's left edge: the buttons stand a little in from it, so the
+    // first column's indicator is not cut by the frame.
+    const int inset = twips(60);
     std::array<int, 5> columnLeft{};
     for (int c = 0; c < 4; ++c)
-        columnLeft[c] = caption.left() + metrics.horizontalAdvance(frameCaption.left(frameCaption.indexOf(columnHeadings[c])));
+        columnLeft[c] = caption.left() + inset
+                        + metrics.horizontalAdvance(frameCaption.left(frameCaption.indexOf(columnHeadings[c])));
 
     // The last column needs no more room than its widest button, so the caption's closing
     // blanks may run past the frame's edge unseen.

@@ -10,16 +10,23 @@ namespace gx {
 namespace {
 constexpr int rowTop = 900;    // twips: top of rank 1
 constexpr int rowHeight = 360; // twips
+// Columns in twips: room for a name of fifteen letters, and for an amount of ten digits and
+// its sign, since the list keeps 32-bit amounts.
+constexpr int nameLeft = 960;
+constexpr int nameWidth = 2460;
+constexpr int amountLeft = nameLeft + nameWidth;
+constexpr int amountWidth = 1560;
+constexpr int windowWidth = amountLeft + amountWidth + 240;
 } // namespace
 
 frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
 {
-    setInnerSizeTwips(4320, 3540);
+    setInnerSizeTwips(windowWidth, 3540);
     paintBackground(this, look::teal);
 
     Label1 = new QLabel(QStringLiteral("High Score"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(120, 120, 4080, 660));
+    Label1->setGeometry(twipsRect(120, 120, windowWidth - 240, 660));
     Label1->setAlignment(Qt::AlignCenter);
     makeTitle(Label1, 20);
 
@@ -41,7 +48,7 @@ frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLitera
 
         lbl[rank] = new QLabel(this);
         lbl[rank]->setObjectName(QStringLiteral("lbl") + n);
-        lbl[rank]->setGeometry(twipsRect(960, top, 2160, rowHeight));
+        lbl[rank]->setGeometry(twipsRect(nameLeft, top, nameWidth, rowHeight));
         lbl[rank]->setFont(rowFont);
         lbl[rank]->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
         lbl[rank]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -49,7 +56,7 @@ frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLitera
 
         lbla[rank] = new QLabel(this);
         lbla[rank]->setObjectName(QStringLiteral("lbl") + n + QLatin1Char('a'));
-        lbla[rank]->setGeometry(twipsRect(3120, top, 840, rowHeight));
+        lbla[rank]->setGeometry(twipsRect(amountLeft, top, amountWidth, rowHeight));
         lbla[rank]->setFont(rowFont);
         lbla[rank]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setTextColour(lbla[rank], Qt::white);
@@ -57,13 +64,13 @@ frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLitera
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(480, 2880, 1440, 420));
+    cmdOK->setGeometry(twipsRect(windowWidth / 2 - 480 - 1440, 2880, 1440, 420));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmHighScore::cmdOK_Click);
 
     cmdClear = new QPushButton(QStringLiteral("Clear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear->setGeometry(twipsRect(2400, 2880, 1440, 420));
+    cmdClear->setGeometry(twipsRect(windowWidth / 2 + 480, 2880, 1440, 420));
     connect(cmdClear, &QPushButton::clicked, this, &frmHighScore::cmdClear_Click);
 
     setTabOrder(cmdOK, cmdClear);

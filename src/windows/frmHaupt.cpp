@@ -323,9 +323,21 @@ void frmHaupt::cmdPlaceHorse_Click()
     }
 }
 
+RaceCard frmHaupt::readRaceCard() const
+{
+    // "horses.dat" is what the race runs on; a line that could not be stored or read falls
+    // back to the card this window drew, so no bet is placed on a horse without a name.
+    RaceCard card = state::readRaceCard();
+    const RaceCard& drawn = raceCard(raceCardNumber_);
+    for (std::size_t k = 0; k < card.size(); ++k)
+        if (card[k].empty())
+            card[k] = drawn[k];
+    return card;
+}
+
 Bet frmHaupt::eintrag() const
 {
-    const RaceCard card = state::readRaceCard();
+    const RaceCard card = readRaceCard();
     const BetKind& kind = betKinds[kindGroup->checkedId()];
     Bet bet;
     bet.used = 1;
@@ -382,7 +394,7 @@ void frmHaupt::tmrPlayerZaehler_Timer()
 {
     if (!isVisible())
         return;
-    const RaceCard card = state::readRaceCard();
+    const RaceCard card = readRaceCard();
     // One pass can play several computer turns in a row.
     for (int p = 2; p <= 4; ++p) {
         if (currentPlayer_ != p || isHuman(p))
@@ -489,14 +501,16 @@ void frmHaupt::mnuAddToHighscore_Click()
         ctx.messages.info(QStringLiteral("Your money is to low for High Score list !"));
         return;
     }
-    state::writeHighscore(insertHighscore(list, *rank, candidate));
-    ctx.messages.info(QStringLiteral("High Score Adding - successful "));
+    // A list that could not be stored is not reported as added: the box naming the file
+    // that could not be saved says so instead.
+    if (state::writeHighscore(insertHighscore(list, *rank, candidate)))
+        ctx.messages.info(QStringLiteral("High Score Adding - successful "));
 }
 
 void frmHaupt::mnuClearHighscore_Click()
 {
-    state::writeHighscore(clearedHighscore());
-    ctx.messages.info(QStringLiteral("High Score Clearing - successful "));
+    if (state::writeHighscore(clearedHighscore()))
+        ctx.messages.info(QStringLiteral("High Score Clearing - successful "));
 }
 
 void frmHaupt::cmdSeeTopHorses_Click()

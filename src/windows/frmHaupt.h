@@ -90,6 +90,7 @@ private:
     void toRace();
     bool isHuman(int p) const { return p >= 1 && p <= humans_; }
     void setCurrentPlayer(int p);
+    RaceCard readRaceCard() const;
     bool hasMoney(int p) const { return money_[p - 1] > 0; }
 
     std::array<int, 5> betCounter_{};  // bets placed this race by players 1 to 4; index 0 unused

@@ -446,7 +446,7 @@ void placeBets(frmHaupt* w, int p, const RaceCard& card, std::array<QByteArray, 
     QTest::mouseClick(w->cmdReady, Qt::LeftButton);
 }
 
-void playBetting(GameFixture& f, const Game& seen, bool cardStored)
+void playBetting(GameFixture& f, const Game& seen)
 {
     const QByteArray flagsBefore = f.folder.bytes("pleite.dat");
     std::array<QByteArray, 12> slotsAfter;
@@ -454,8 +454,9 @@ void playBetting(GameFixture& f, const Game& seen, bool cardStored)
         slotsAfter[i] = f.folder.bytes(slotFileName(i / 3 + 1, i % 3 + 1));
 
     QPointer<frmHaupt> w = openBetting(f);
-    // Place Horse and the computer players read the card back; a folder in its place reads empty.
-    const RaceCard card = cardStored ? raceCard(2) : seen.card;
+    // Place Horse and the computer players read the card back; a line that reads empty (a
+    // folder in the file's place) falls back to the card the window drew.
+    const RaceCard card = raceCard(2);
     checkMenu(w->menu, seen);
     QCOMPARE(w->lblNextRace->text(), caption(seen.venue));
     QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player One:"));
@@ -606,7 +607,9 @@ void playAddToHighscore(GameFixture& f, const Game& seen)
 {
     frmHaupt* w = openBetting(f);
     w->menu->mnuAddToHighscore->trigger();
-    QCOMPARE(f.messages.texts(), QStringList{"High Score Adding - successful "});
+    // A list that could not be stored is not reported as added.
+    QCOMPARE(f.messages.texts(), isFolder(f, "highsc.dat") ? QStringList{}
+                                                          : QStringList{"High Score Adding - successful "});
     // The richest player, Dora with 3000, goes in above the first lower amount.
     HighscoreList list = seen.highscore;
     int rank = 0;
@@ -712,7 +715,7 @@ void tst_DamagedFiles::windowGoesOn()
     case Window::Idle: playIdle(f, seen); break;
     case Window::NamesDialog: playNamesDialog(f, seen); break;
     case Window::NextRace: playNextRace(f, seen); break;
-    case Window::Betting: playBetting(f, seen, !(file == "horses.dat" && kind == Damage::Folder)); break;
+    case Window::Betting: playBetting(f, seen); break;
     case Window::Race: playRace(f, seen); break;
     case Window::Results: playResults(f, seen); break;
     case Window::HighScore: playHighScore(f, seen); break;

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "ui/look.h"
 #include "windows/game.h"
 
 int main(int argc, char** argv)
@@ -14,7 +13,6 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("net.gallivex.Gallivex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
-    gx::loadFonts();
 
     gx::Game game;
     game.start();

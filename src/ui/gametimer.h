@@ -15,7 +15,13 @@ class GameTimer : public QObject {
 public:
     explicit GameTimer(QObject* parent, int intervalMs = 0, bool running = false);
 
-    void setInterval(int ms) { timer_.setInterval(ms); }
+    // Setting the interval it already has leaves a running timer alone: QTimer would restart
+    // it, and a race that sets its tick interval every tick would add each tick's lateness.
+    void setInterval(int ms)
+    {
+        if (ms != timer_.interval())
+            timer_.setInterval(ms);
+    }
     int interval() const { return timer_.interval(); }
     void start() { timer_.start(); }
     void start(int ms) { timer_.start(ms); }

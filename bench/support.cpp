@@ -12,6 +12,8 @@
 
 #include "ui/look.h"
 
+#include "windows/game.h"
+
 namespace gx::bench {
 
 Session::Session()
@@ -21,11 +23,7 @@ Session::Session()
 
 void setUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Gallivex"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("net.gallivex.Gallivex"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
-    QApplication::setQuitOnLastWindowClosed(false);
-    loadFonts();
+    prepareApplication();
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs)

@@ -1,12 +1,22 @@
 #include "game.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "frmStart.h"
 #include "state/statefiles.h"
 
 namespace gx {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Gallivex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.gallivex.Gallivex"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    // The Shell, not Qt, decides when the game ends: a hand-over must not end it half-way.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 Game::Game()
 {

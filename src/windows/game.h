@@ -11,6 +11,9 @@
 
 namespace gx {
 
+// Names the program to the desktop and gives it its icon; call right after the QApplication.
+void prepareApplication();
+
 class Game : public QObject {
     Q_OBJECT
 public:

@@ -468,7 +468,9 @@ private slots:
         QCOMPARE(w->lblPlacing[1]->text(), QStringLiteral("Flying Queen  9-10  $9999"));
 
         auto fits = [](QWidget* c) {
-            return c->sizeHint().width() <= c->width() && c->geometry().right() < c->parentWidget()->width();
+            // Inside its parent on both sides: a button whose indicator the frame's edge cuts is cut off too.
+            return c->sizeHint().width() <= c->width() && c->geometry().left() >= 0
+                   && c->geometry().right() < c->parentWidget()->width();
         };
         QVERIFY(fits(w->lblPlacing[1]));
         QVERIFY(fits(w->lblName));

@@ -9,30 +9,10 @@
 #include "support/testcore.h"
 
 using namespace gx;
+using test::SeedCheckingRandom;
+using test::TwisterRandom;
 
 namespace {
-
-class SeedCheckingRandom : public test::ScriptedRandom {
-public:
-    void seedFromClock() override
-    {
-        if (seeds == 0)
-            drawnBeforeFirstSeed = drawn;
-        ScriptedRandom::seedFromClock();
-    }
-    int drawnBeforeFirstSeed = -1;
-};
-
-// A generator with the spread of a real one, seeded fixed so a failure can be replayed.
-class TwisterRandom : public Random {
-public:
-    explicit TwisterRandom(unsigned seed) : engine_(seed) {}
-    void seedFromClock() override {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
 
 // Queues one tick's random parts, start number 1 first.
 void pushParts(test::ScriptedRandom& random, const std::array<int, 10>& parts)

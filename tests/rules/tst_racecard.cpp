@@ -8,21 +8,12 @@
 #include "support/testcore.h"
 
 using namespace gx;
+using test::SeedCheckingRandom;
+using test::TwisterRandom;
 
 namespace {
 
 // Remembers how many values were drawn before the generator was first seeded.
-class SeedCheckingRandom : public test::ScriptedRandom {
-public:
-    void seedFromClock() override
-    {
-        if (seeds == 0)
-            drawnBeforeFirstSeed = drawn;
-        ScriptedRandom::seedFromClock();
-    }
-    int drawnBeforeFirstSeed = -1;
-};
-
 } // namespace
 
 class TstRaceCard : public QObject {

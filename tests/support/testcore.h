@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <random>
 #include <string>
 
 #include "rules/random.h"
@@ -29,6 +30,29 @@ public:
 private:
     std::deque<double> values_;
     double last_ = 0;
+};
+
+// A ScriptedRandom that also notes how many values were drawn before the first reseed.
+class SeedCheckingRandom : public ScriptedRandom {
+public:
+    void seedFromClock() override
+    {
+        if (seeds == 0)
+            drawnBeforeFirstSeed = drawn;
+        ScriptedRandom::seedFromClock();
+    }
+    int drawnBeforeFirstSeed = -1;
+};
+
+// A generator with the spread of a real one, seeded fixed so a failure can be replayed.
+class TwisterRandom : public Random {
+public:
+    explicit TwisterRandom(unsigned seed) : engine_(seed) {}
+    void seedFromClock() override {}
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+private:
+    std::mt19937 engine_;
 };
 
 // Makes a fresh temporary folder the working folder for as long as it lives.

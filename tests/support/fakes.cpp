@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWidget>
 
 namespace gx::test {
 
@@ -43,6 +44,25 @@ GameFixture::~GameFixture()
 {
     shell.exitGame();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList slotFiles()
+{
+    QStringList names;
+    for (int p = 1; p <= 4; ++p)
+        for (int s = 1; s <= 3; ++s)
+            names << QStringLiteral("pl%1%2.dat").arg(p).arg(s);
+    return names;
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << QString::fromLatin1(w->metaObject()->className());
+    names.sort();
+    return names;
 }
 
 void settle(int ms)

@@ -1,7 +1,9 @@
 // Fakes for window tests: recorded message boxes and a whole game context in a fresh folder.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <deque>
@@ -44,6 +46,13 @@ struct GameFixture {
     Context context{shell, messages, random};
     bool ended = false;
 };
+
+// The empty bet slot record, byte for byte.
+inline const QByteArray emptySlot(" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n");
+// "pl11.dat" … "pl43.dat" in the canonical order.
+QStringList slotFiles();
+// The class names of the game's windows the player can see, sorted.
+QStringList visibleWindows();
 
 // Runs the event loop until every queued call and due zero-time timer has run.
 void settle(int ms = 0);

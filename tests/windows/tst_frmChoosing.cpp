@@ -11,30 +11,15 @@
 
 using namespace gx;
 using gx::test::GameFixture;
+using gx::test::emptySlot;
+using gx::test::slotFiles;
+using gx::test::visibleWindows;
 
 namespace {
 
-const QByteArray emptySlot(" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n");
 const QByteArray leftoverBet(" 1 \r\nThe Duke\r\n 1 \r\n 10 \r\n 2000 \r\n");
 
-QStringList slotFiles()
-{
-    QStringList names;
-    for (int p = 1; p <= 4; ++p)
-        for (int s = 1; s <= 3; ++s)
-            names << QStringLiteral("pl%1%2.dat").arg(p).arg(s);
-    return names;
-}
 
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            names << QString::fromLatin1(w->metaObject()->className());
-    names.sort();
-    return names;
-}
 
 QByteArray venueBytes(int n)
 {

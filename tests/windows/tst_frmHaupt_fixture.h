@@ -54,7 +54,6 @@ inline QString slotName(int player, int slot)
     return QStringLiteral("pl%1%2.dat").arg(player).arg(slot);
 }
 
-inline const QByteArray emptySlot(" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n");
 
 // A bet as its slot file holds it.
 inline QByteArray slotBytes(const QByteArray& horse, int low, int high, int stake)

@@ -11,6 +11,9 @@
 
 using namespace gx;
 using gx::test::GameFixture;
+using gx::test::emptySlot;
+using gx::test::slotFiles;
+using gx::test::visibleWindows;
 
 namespace {
 
@@ -25,16 +28,6 @@ void type(QWidget* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// The windows of the game the player can see.
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            names << QString::fromLatin1(w->metaObject()->className());
-    names.sort();
-    return names;
-}
 
 // The idle window with the names dialog in front, reached by button h of the count dialog.
 frmSelectingNames* namesDialogFor(GameFixture& f, int h)

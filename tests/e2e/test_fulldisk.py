@@ -1,0 +1,208 @@
+"""A full disk: the game's folder on a small tmpfs, the rest of its space filled. Every write
+the game tries must end in the box that says the file could not be saved, never in a game
+that carries on as if it had; the old content of every file stays. Then the space is
+freed and the game writes again. Last, the same with the folder out of inodes.
+
+Needs root for the mount; when mount is refused the test says so and passes untested.
+"""
+
+import errno
+import os
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+import statecheck as sc
+from gamedriver import check, new_game, start_to_idle
+from gameplay import (MAIN_TITLE, Cases, PlayedGame, alerts, answer, answer_boxes, answer_next,
+                      check_settlement, drawn_venue, finish_placing, menu_item, menu_keys, money,
+                      next_race, place_bet, placing_text, placings, showing, start_betting, state,
+                      wait_until)
+
+UNSAVED = "Gallivex could not save "
+
+
+def unsaved_box(files):
+    return (UNSAVED + files + ". Check that the disk is not full: the game goes on, "
+            "but this file keeps its earlier content.")
+
+
+def unsaved_files(boxes):
+    """The files the boxes name as not saved."""
+    named = set()
+    for text in boxes:
+        if text.startswith(UNSAVED):
+            named.update(text[len(UNSAVED):].split(". ")[0].split(", "))
+    return named
+
+
+def fill(folder):
+    """Fills the file system of folder to the last byte; returns the filler's path."""
+    path = os.path.join(folder, "filler")
+    with open(path, "wb", buffering=0) as f:
+        for size in (1 << 16, 4096, 1):
+            try:
+                while True:
+                    f.write(b"\0" * size)
+            except OSError as e:
+                if e.errno != errno.ENOSPC:
+                    raise
+    return path
+
+
+def use_up_inodes(folder):
+    made = []
+    try:
+        while True:
+            path = os.path.join(folder, "inode%d" % len(made))
+            open(path, "wb").close()
+            made.append(path)
+    except OSError as e:
+        if e.errno != errno.ENOSPC:
+            raise
+    return made
+
+
+def state_files(game):
+    return sc.snapshot(game.folder)
+
+
+def play_full_disk(game):
+    """From a betting window of race 2 on a full disk: every write refused and reported."""
+    betting = game.betting_window
+    card = tuple(state(game, "horses.dat"))
+    before = state_files(game)
+    cash, names = money(game), state(game, "namen.dat")
+
+    menu_item(game, "Slow")
+    answer(game, unsaved_box("speed.dat"))
+    check(game.file("speed.dat") == before["speed.dat"], "speed.dat keeps its value")
+    top = sc.richest(cash)
+    listed = state(game, "highsc.dat")
+    if top is not None and sc.add_highscore(listed, names[top], cash[top]):
+        menu_keys(game, betting, "f", "a", "Add To Highscore")
+        box = answer_next(game)
+        check(box == unsaved_box("highsc.dat") and not alerts(game),
+              "the list not stored is reported, not added: %r" % box)
+    # A bet: shown as entered, but the box says it was not stored.
+    game.press(card[9], pyatspi.ROLE_RADIO_BUTTON)
+    game.press("6 - 10", pyatspi.ROLE_RADIO_BUTTON)
+    game.set_text("How much?", "10")
+    game.press("Place Horse")
+    answer(game, unsaved_box("pl11.dat"))
+    check(placings(game)[0] == placing_text(card[9], "6 - 10", 10), "the placing is listed")
+    # The computer players' bets, the race's finishing order and the next venue cannot be
+    # stored either; each is reported.
+    finish_placing(game)
+    boxes = answer_boxes(game, lambda: showing(game, "OK, go to next Race", pyatspi.ROLE_PUSH_BUTTON),
+                         timeout=90)
+    unsaved = unsaved_files(boxes)
+    for p in (2, 3, 4):
+        if cash[p - 1] > 0:
+            check(sc.slot_name(p, 1) in unsaved, "player %d's bet reported: %s" % (p, boxes))
+    # The race window's handler that fails to store the order opens the results window
+    # before its box comes.
+    if "results.dat" not in unsaved:
+        answer(game, unsaved_box("results.dat"))
+    # The results window settles what the files hold: nothing was stored, so nothing changes.
+    check_settlement(game, cash)
+    window, _ = next_race_full(game)
+    after = state_files(game)
+    for name, data in before.items():
+        check(after.get(name) == data, "%s keeps its old content: %r, not %r" % (name, data, after.get(name)))
+    check(not [n for n in os.listdir(game.folder) if sc.is_temporary(n)], "no temporary left behind")
+    return window
+
+
+def next_race_full(game):
+    """"OK, go to next Race" on a full disk: the slots are empty already, so the button
+    writes nothing; the drawn venue cannot be stored unless it is the old one."""
+    known = game.window_ids(".")
+    old_venue = state(game, "ort.dat")[0]
+    game.press("OK, go to next Race")
+    window = game.wait_new_window(known, MAIN_TITLE)
+    shown = wait_until("the drawn venue shown", lambda: [
+        n for n, v in sc.VENUES.items() if showing(game, v, pyatspi.ROLE_LABEL)])[0]
+    if shown != old_venue:
+        answer(game, unsaved_box("ort.dat"))
+    check(state(game, "ort.dat") == [old_venue], "ort.dat keeps the old venue")
+    return window, shown
+
+
+def full_disk(binary, shots, mount):
+    folder = os.path.join(mount, "game")
+    os.mkdir(folder)
+    with PlayedGame(binary, folder=folder) as game:
+        idle = start_to_idle(game)
+        menu_item(game, "Fast")
+        window = new_game(game, idle, 1)
+        drawn_venue(game)
+        card = start_betting(game, window)
+        betting = game.betting_window
+        menu_keys(game, betting, "f", "c", "Clear Highscore")
+        answer(game, "High Score Clearing - successful ")
+        cash = money(game)
+        place_bet(game, 1, 1, card[0], "1 - 5", 2000)
+        finish_placing(game)
+        answer_boxes(game, lambda: showing(game, "OK, go to next Race", pyatspi.ROLE_PUSH_BUTTON), timeout=90)
+        check_settlement(game, cash)
+        window, _ = next_race(game)
+        start_betting(game, window)
+
+        filler = fill(mount)
+        window = play_full_disk(game)
+
+        # Space again: the same game stores everything once more.
+        os.unlink(filler)
+        card = start_betting(game, window)
+        menu_item(game, "Fast")
+        wait_until("speed.dat written again", lambda: game.file("speed.dat") == b" 3 \r\n")
+        cash = money(game)
+        place_bet(game, 1, 1, card[3], "Win", 7)
+        finish_placing(game)
+        boxes = answer_boxes(game, lambda: showing(game, "OK, go to next Race", pyatspi.ROLE_PUSH_BUTTON),
+                             timeout=90)
+        check(not unsaved_files(boxes), "nothing unsaved with space: %s" % boxes)
+        check_settlement(game, cash)
+        window, _ = next_race(game)
+        start_betting(game, window)
+
+        # Out of inodes: no temporary file can be made at all.
+        made = use_up_inodes(mount)
+        menu_item(game, "Slow")
+        answer(game, unsaved_box("speed.dat"))
+        check(game.file("speed.dat") == b" 3 \r\n", "speed.dat keeps Fast")
+        for path in made:
+            os.unlink(path)
+        menu_item(game, "Medium")
+        wait_until("speed.dat written again", lambda: game.file("speed.dat") == b" 2 \r\n")
+        menu_keys(game, game.betting_window, "f", "c", "Clear Highscore")
+        box = answer_next(game)
+        check(box == "High Score Clearing - successful " and not alerts(game),
+              "no box but the list's once there is room: %r" % box)
+        sc.read_folder(folder)
+
+
+def main(binary, shots):
+    cases = Cases("fulldisk")
+    mount = tempfile.mkdtemp(prefix="gallivex-fulldisk-")
+    refused = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k,nr_inodes=200", "tmpfs", mount],
+                             capture_output=True, text=True)
+    if refused.returncode != 0:
+        os.rmdir(mount)
+        print("fulldisk: SKIPPED, mount refused (%s): the full disk was not tried"
+              % refused.stderr.strip(), flush=True)
+        print("fulldisk: 0 passed, 0 failed")
+        return 0
+    try:
+        cases.run(full_disk, binary, shots, mount)
+    finally:
+        subprocess.run(["umount", mount], check=True)
+        os.rmdir(mount)
+    return cases.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "/tmp"))

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include "frmStart.h"
 #include "state/statefiles.h"
@@ -23,6 +22,8 @@ Game::Game()
     shell_.setContext(context_);
     connect(&shell_, &Shell::gameEnded, QCoreApplication::instance(), &QCoreApplication::quit,
             Qt::QueuedConnection);
+    reportTimer_ = new GameTimer(this, 0);
+    connect(reportTimer_, &GameTimer::timeout, this, &Game::showUnsaved);
     state::setWriteFailureHandler([this](const std::string& file) {
         reportUnsaved(QString::fromStdString(file));
     });
@@ -36,18 +37,23 @@ void Game::start()
 void Game::reportUnsaved(const QString& file)
 {
     // A full disk must not pass for a saved game: the files that could not be written in
-    // one handler are named in one box, after that handler has returned.
-    if (unsaved_.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            const QString list = unsaved_.join(QStringLiteral(", "));
-            unsaved_.clear();
-            messages_.info(QStringLiteral("Gallivex could not save %1. Check that the disk is not full: "
-                                          "the game goes on, but this file keeps its earlier content.")
-                               .arg(list),
-                           QStringLiteral("Gallivex"));
-        });
+    // one handler are named in one box, once that handler has returned and no other box is
+    // open (a game timer keeps still while one is).
     if (!unsaved_.contains(file))
         unsaved_ << file;
+    if (!reportTimer_->isActive())
+        reportTimer_->start();
+}
+
+void Game::showUnsaved()
+{
+    reportTimer_->stop();
+    const QString list = unsaved_.join(QStringLiteral(", "));
+    unsaved_.clear();
+    messages_.info(QStringLiteral("Gallivex could not save %1. Check that the disk is not full: "
+                                  "the game goes on, but this file keeps its earlier content.")
+                       .arg(list),
+                   QStringLiteral("Gallivex"));
 }
 
 } // namespace gx

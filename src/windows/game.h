@@ -6,6 +6,7 @@
 
 #include "ui/clockrandom.h"
 #include "ui/context.h"
+#include "ui/gametimer.h"
 #include "ui/messages.h"
 #include "ui/shell.h"
 
@@ -25,12 +26,14 @@ public:
 
 private:
     void reportUnsaved(const QString& file);
+    void showUnsaved();
 
     ClockRandom random_;
     BoxMessages messages_;
     Shell shell_;
     Context context_{shell_, messages_, random_};
-    QStringList unsaved_;
+    QStringList unsaved_;         // files not saved since the last report
+    GameTimer* reportTimer_;      // shows the report once no box is open
 };
 
 } // namespace gx

@@ -102,6 +102,27 @@ private slots:
         QCOMPARE(passes, 1);
     }
 
+    // The game's report of a file it could not save waits on a zero-time game timer: it must
+    // not open inside another box's own event loop, only after that box.
+    void zeroTimeStepWaitsForTheBox()
+    {
+        QObject owner;
+        GameTimer step(&owner, 0);
+        int passes = 0;
+        connect(&step, &GameTimer::timeout, [&] {
+            step.stop();
+            ++passes;
+        });
+        {
+            gx::ModalGuard box;
+            step.start();
+            QTest::qWait(20);
+            QCOMPARE(passes, 0);
+        }
+        QTest::qWait(20);
+        QCOMPARE(passes, 1);
+    }
+
     void timerOfAClosedWindowDoesNotFire()
     {
         auto* window = new QObject;

@@ -2,9 +2,12 @@
 #include "files.h"
 #include "statefiles.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <set>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,6 +140,44 @@ bool writeFile(const std::string& name, const std::string& bytes, bool durable)
     else
         noteFailure(name);
     return stored;
+}
+
+namespace {
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ".<name>.<pid>.<n>" for one of names.
+bool isLeftover(std::string_view entry, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        const std::string prefix = "." + name + ".";
+        if (entry.substr(0, prefix.size()) != prefix)
+            continue;
+        const std::string_view rest = entry.substr(prefix.size());
+        const auto dot = rest.find('.');
+        if (dot != std::string_view::npos && allDigits(rest.substr(0, dot)) && allDigits(rest.substr(dot + 1)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+int removeLeftoverTemporaries(const std::vector<std::string>& names)
+{
+    DIR* folder = ::opendir(".");
+    if (!folder)
+        return 0;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(folder))
+        if (isLeftover(entry->d_name, names))
+            leftovers.emplace_back(entry->d_name);
+    ::closedir(folder);
+    int removed = 0;
+    for (const std::string& leftover : leftovers)
+        removed += ::unlink(leftover.c_str()) == 0;
+    return removed;
 }
 
 } // namespace gx::state

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gx::state {
 
@@ -21,5 +22,9 @@ std::optional<std::string> readFile(const std::string& name);
 // Returns false when the content could not be stored; the old content then stays, and the
 // failure handler (setWriteFailureHandler in statefiles.h) hears of it.
 bool writeFile(const std::string& name, const std::string& bytes, bool durable = false);
+
+// Removes the temporary files that a write cut short by a crash left beside these files in the
+// working folder (".<name>.<pid>.<n>"); nothing else is touched. Returns how many it removed.
+int removeLeftoverTemporaries(const std::vector<std::string>& names);
 
 } // namespace gx::state

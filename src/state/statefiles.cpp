@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "files.h"
 #include "lineformat.h"
@@ -278,6 +280,16 @@ bool emptyAllBetSlots()
     for (int player = 1; player <= 4; ++player)
         all = emptyPlayerSlots(player) && all;
     return all;
+}
+
+int removeLeftoverTemporaries()
+{
+    std::vector<std::string> names = {"speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat",
+                                      "hum.dat", "pleite.dat", "horses.dat", "results.dat", "highsc.dat"};
+    for (int p = 1; p <= 4; ++p)
+        for (int s = 1; s <= 3; ++s)
+            names.push_back("pl" + std::to_string(p) + std::to_string(s) + ".dat");
+    return state::removeLeftoverTemporaries(names);
 }
 
 bool writeStartValues()

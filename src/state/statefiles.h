@@ -87,6 +87,10 @@ bool emptyBetSlot(int player, int slot);
 bool emptyPlayerSlots(int player);
 bool emptyAllBetSlots();
 
+// Removes what writes cut short by a crash left beside the state files; the files themselves
+// are whole either way. Returns how many temporaries it removed.
+int removeLeftoverTemporaries();
+
 // The start values that every program run begins with, in this order: "pleite.dat",
 // "speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat". Every file is tried even when
 // an earlier one failed; true when all were stored.

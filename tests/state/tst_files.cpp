@@ -254,6 +254,22 @@ private slots:
         QVERIFY(QDir(folder.path()).mkdir("auto.dat"));
         QVERIFY(!writeFile("auto.dat", " 0 \r\n"));
     }
+
+    // What a crash between a temporary's creation and its rename leaves is swept at start-up;
+    // anything that is not exactly such a leftover of a state file stays.
+    void leftoverTemporariesAreSwept()
+    {
+        gx::test::WorkingFolder folder;
+        const QStringList leftovers = {".money.dat.4711.0", ".highsc.dat.12.3", ".pl43.dat.1.99"};
+        const QStringList kept = {"money.dat", ".money.dat.x.1", ".money.dat.12", ".notes.dat.1.2",
+                                  "money.dat.1.2", ".highsc.dat.12.3.bak"};
+        for (const QString& name : leftovers + kept)
+            folder.put(name, "x");
+        QCOMPARE(gx::state::removeLeftoverTemporaries(), 3);
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(folder.files(), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFiles)

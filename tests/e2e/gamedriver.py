@@ -21,14 +21,31 @@ class GameError(AssertionError):
     pass
 
 
+class GameEnded(GameError):
+    pass
+
+
+class BusStall(GameError):
+    """The game runs but never came on the accessibility bus: now and then (about one start
+    in a hundred here) Qt's bridge does not register the program, for good."""
+
+
 def wait_until(what, predicate, timeout=DEFAULT_TIMEOUT, interval=0.05):
+    """Waits for a condition on the game's windows. The tree changes under a walk while
+    windows open and close, so a look that fails counts as "not yet"; the game's end does not."""
     deadline = time.monotonic() + timeout
+    last = None
     while True:
-        value = predicate()
-        if value:
-            return value
+        try:
+            value = predicate()
+            if value:
+                return value
+        except (GameEnded, BusStall):
+            raise
+        except Exception as e:
+            last = e
         if time.monotonic() > deadline:
-            raise GameError("timed out waiting for " + what)
+            raise GameError("timed out waiting for %s%s" % (what, " (last: %r)" % last if last else ""))
         time.sleep(interval)
 
 

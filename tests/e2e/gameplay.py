@@ -7,38 +7,13 @@ import time
 import pyatspi
 
 import statecheck as sc
-from gamedriver import DEFAULT_TIMEOUT, PLAYER_CAPTIONS, Game, GameError, check
+from gamedriver import (DEFAULT_TIMEOUT, PLAYER_CAPTIONS, BusStall, Game, GameEnded, GameError, check,
+                        wait_until)
 
 RACE_TIMEOUT = 90.0  # a slow race is over in 15 s; a loaded machine may take far longer
 BUS_TIMEOUT = 20.0   # a loaded machine can be slow to put a new program on the bus
 
 
-class GameEnded(GameError):
-    pass
-
-
-class BusStall(GameError):
-    """The game runs but never came on the accessibility bus: now and then (about one start
-    in a hundred here) Qt's bridge does not register the program, for good."""
-
-
-def wait_until(what, predicate, timeout=DEFAULT_TIMEOUT, interval=0.05):
-    """Waits for a condition on the game's windows. The tree changes under a walk while
-    windows open and close, so a look that fails counts as "not yet"; the game's end does not."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        try:
-            value = predicate()
-            if value:
-                return value
-        except (GameEnded, BusStall):
-            raise
-        except Exception as e:
-            last = e
-        if time.monotonic() > deadline:
-            raise GameError("timed out waiting for %s%s" % (what, " (last: %r)" % last if last else ""))
-        time.sleep(interval)
 
 
 class PlayedGame(Game):
@@ -82,17 +57,6 @@ class PlayedGame(Game):
             raise
         except GameError as e:
             raise BusStall(str(e)) from None
-
-    def node(self, name, role=None, timeout=DEFAULT_TIMEOUT, showing=True):
-        def match(n):
-            try:
-                if n.name != name or (role is not None and n.getRole() != role):
-                    return False
-                return not showing or n.getState().contains(pyatspi.STATE_SHOWING)
-            except Exception:
-                return False
-        return wait_until("%r in the accessibility tree" % name,
-                          lambda: pyatspi.findDescendant(self.app(), match), timeout)
 
     def alert_texts(self):
         return [t for _, texts in alerts(self) for t in texts]

@@ -29,6 +29,9 @@ QFont titleFont(double pointSize = 18);
 void makeTitle(QLabel* label, double pointSize = 18, const QColor& colour = look::yellow);
 // Sets the colour a label's text is drawn in.
 void setTextColour(QLabel* label, const QColor& colour);
+// Shows a player's or a file's text as it is, character for character: never read as markup,
+// and, as the label has no buddy, an "&" is shown, never taken as an access key.
+void showPlainText(QLabel* label, const QString& text);
 // Makes a widget paint its background in this colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 // Loads the bundled faces once; called by main before the first window.

@@ -304,7 +304,7 @@ void frmHaupt::cmdPlaceHorse_Click()
     const int s = ++betCounter_[p];
     const Bet bet = eintrag();
     if (s <= 3) {
-        lblPlacing[s]->setText(QString::fromLatin1(placingText(bet.horse, bet.low, bet.high, bet.stake)));
+        showPlainText(lblPlacing[s], QString::fromLatin1(placingText(bet.horse, bet.low, bet.high, bet.stake)));
         state::writeBetSlot(p, s, bet);
     } else {
         ctx.messages.info(QStringLiteral("You have already entered all your Placings."));
@@ -353,7 +353,7 @@ void frmHaupt::emptyPlacings()
 void frmHaupt::tragePlayerEin(int p)
 {
     lblWhichPlayer->setText(QString::fromLatin1(playerTexts[p].which));
-    lblName->setText(QString::fromLatin1(names_[p - 1]));
+    showPlainText(lblName, QString::fromLatin1(names_[p - 1]));
     lblMoney->setText(QString::number(money_[p - 1]));
 }
 

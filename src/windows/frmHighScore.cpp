@@ -50,7 +50,6 @@ frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLitera
         lbl[rank]->setObjectName(QStringLiteral("lbl") + n);
         lbl[rank]->setGeometry(twipsRect(nameLeft, top, nameWidth, rowHeight));
         lbl[rank]->setFont(rowFont);
-        lbl[rank]->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
         lbl[rank]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setTextColour(lbl[rank], Qt::white);
 
@@ -104,7 +103,7 @@ void frmHighScore::showList(const HighscoreList& list)
 {
     for (int rank = 1; rank <= 5; ++rank) {
         const HighscoreEntry& entry = list[rank - 1];
-        lbl[rank]->setText(QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+        showPlainText(lbl[rank], QString::fromLatin1(entry.name));
         lbla[rank]->setText(QString::number(entry.amount));
     }
 }

@@ -190,7 +190,7 @@ void frmRennen::tmrRenner_Timer()
     if (!race.finishReached) {
         const std::array<int, 10> order = runningOrder(race);
         for (int k = 1; k <= horseCount; ++k)
-            lblPlatz[k]->setText(QString::fromLatin1(race.names[order[k - 1] - 1]));
+            showPlainText(lblPlatz[k], QString::fromLatin1(race.names[order[k - 1] - 1]));
     }
     bline();
     if (race.finished == horseCount) {
@@ -217,7 +217,7 @@ void frmRennen::endOfRace()
     lblMinuten->setText(QStringLiteral("1"));
     lblSekunden->setText(QString::number(drawSplitSeconds(ctx.random)));
     for (int k = 1; k <= horseCount; ++k)
-        lblPlatz[k]->setText(QString::fromLatin1(race.order[k - 1]));
+        showPlainText(lblPlatz[k], QString::fromLatin1(race.order[k - 1]));
     race.over = true;
     tmrSchlusszeit->start(2000);
     tmrRenner->stop();

@@ -119,7 +119,7 @@ void frmRennergebnisse::Form_Load()
     money_ = oldMoney_;
     order_ = state::readFinishingOrder();
     for (int k = 1; k <= 10; ++k)
-        lblErgebnis[k]->setText(QString::fromLatin1(order_[k - 1]));
+        showPlainText(lblErgebnis[k], QString::fromLatin1(order_[k - 1]));
     slots_ = state::readAllBetSlots();
 }
 

@@ -12,6 +12,7 @@
 #include "frmInfo.h"
 #include "frmLeer.h"
 #include "frmPlayerNames.h"
+#include "frmSelectingNames.h"
 #include "frmTopHorses.h"
 #include "state/statefiles.h"
 #include "ui/messages.h"
@@ -128,6 +129,11 @@ void GameMenu::choosingItem_Click(int mode)
 
 void GameMenu::mnuNewGame_Click()
 {
+    // A dialog of the last game still open would write its names or its count over the new
+    // game's, or show the last count's names: it goes first, and the count dialog opens afresh.
+    ctx_.shell.close<frmPlayerNames>();
+    ctx_.shell.close<frmHowManyPlayers>();
+    ctx_.shell.close<frmSelectingNames>();
     if (host_ == Host::Betting) {
         // Whatever was bet so far stays in the slot files; the next game's first race
         // empties them before anyone bets again.

@@ -1,13 +1,17 @@
 // A new game's two dialogs: the human player count, then the four names and the starting money.
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "state/statefiles.h"
 #include "support/fakes.h"
+#include "tst_frmHaupt_fixture.h"
 #include "windows/frmHowManyPlayers.h"
 #include "windows/frmLeer.h"
 #include "windows/frmNextRace.h"
+#include "windows/frmPlayerNames.h"
 #include "windows/frmSelectingNames.h"
+#include "windows/frmTopHorses.h"
 
 using namespace gx;
 using gx::test::GameFixture;
@@ -60,6 +64,8 @@ private slots:
     void nameBoxHoldsLatin1Only();
     void escapeLeavesNamesDialog_data();
     void escapeLeavesNamesDialog();
+    void newGameClosesTheLastGamesDialogs_data();
+    void newGameClosesTheLastGamesDialogs();
 };
 
 void NewGameTest::countButtonStoresCountAndOpensNames_data()
@@ -271,6 +277,63 @@ void NewGameTest::escapeLeavesNamesDialog()
     QVERIFY(f.messages.boxes.isEmpty());
     QCOMPARE(visibleWindows(), QStringList{"gx::frmLeer"});
     QVERIFY(!f.ended);
+}
+
+void NewGameTest::newGameClosesTheLastGamesDialogs_data()
+{
+    QTest::addColumn<bool>("betting");
+    QTest::addColumn<QString>("leftOpen");
+    QTest::newRow("betting window, Player Names") << true << "frmPlayerNames";
+    // Left open on the betting window of a game that ended with nobody's money.
+    QTest::newRow("idle window, Player Names") << false << "frmPlayerNames";
+    QTest::newRow("idle window, count dialog") << false << "frmHowManyPlayers";
+    QTest::newRow("idle window, names dialog of another count") << false << "frmSelectingNames";
+}
+
+void NewGameTest::newGameClosesTheLastGamesDialogs()
+{
+    QFETCH(bool, betting);
+    QFETCH(QString, leftOpen);
+    GameFixture f;
+    gx::test::writeGame(gx::test::Game{}); // Anna, Bert, Carl, Dora; one human
+    GameMenu* menu = betting ? gx::test::openBetting(f)->menu : f.shell.open<frmLeer>()->menu;
+
+    QPointer<QWidget> old;
+    if (leftOpen == "frmPlayerNames") {
+        if (betting)
+            menu->mnuPlayerNames->trigger();
+        auto* rename = f.shell.open<frmPlayerNames>();
+        rename->txt[2]->setText(QStringLiteral("Old Bert"));
+        old = rename;
+    } else if (leftOpen == "frmHowManyPlayers") {
+        old = f.shell.open<frmHowManyPlayers>();
+    } else {
+        old = f.shell.open<frmSelectingNames>();
+    }
+    f.shell.open<frmTopHorses>();
+    gx::test::settle(20); // an old names dialog shows the defaults for one human
+
+    menu->mnuNewGame->trigger();
+    gx::test::settle();
+
+    // The old dialog is gone, so nothing of it can write any more; side windows stay.
+    QVERIFY(!old);
+    QCOMPARE(visibleWindows(), (QStringList{"gx::frmHowManyPlayers", "gx::frmLeer", "gx::frmTopHorses"}));
+    frmHowManyPlayers* count = f.shell.find<frmHowManyPlayers>();
+    QTest::mouseClick(count->cmdPL[4], Qt::LeftButton);
+    gx::test::settle(20);
+    frmSelectingNames* names = f.shell.find<frmSelectingNames>();
+    QVERIFY(names);
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(names->txtName[p]->text(), QStringLiteral("Human %1").arg(p));
+
+    QTest::mouseClick(names->Command1, Qt::LeftButton);
+    gx::test::settle();
+
+    QCOMPARE(f.folder.bytes("hum.dat"), QByteArray(" 4 \r\n"));
+    QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("Human 1\r\nHuman 2\r\nHuman 3\r\nHuman 4\r\n"));
+    QCOMPARE(f.folder.bytes("money.dat"), newGameMoney);
+    QCOMPARE(visibleWindows(), (QStringList{"gx::frmNextRace", "gx::frmTopHorses"}));
 }
 
 QTEST_MAIN(NewGameTest)

@@ -309,7 +309,40 @@ def new_game_midway(binary, shots):
         play_race(game, card, 3, {3: [(card[0], "Win", 10)]})
 
 
-# -- (f) the high score list from the betting window's menu -------------------------------
+# -- (f) New Game with the Player Names dialog of the last game left open -----------------
+def player_names_left_open(binary, shots):
+    with Game(binary) as game:
+        window, venue = open_game(game, 2)
+        start_betting(game, window)
+        betting = game.betting_window
+        known = game.window_ids(".")
+        menu_keys(game, betting, "o", "p", "Player Names...")
+        rename = game.wait_new_window(known)
+        wait_until("the names of the game", lambda: game.node("Player Two:", pyatspi.ROLE_TEXT)
+                   .queryText().getText(0, -1) == "Human 2")
+        game.set_text("Player Two:", "Old Bert")
+        known = game.window_ids(".")
+        menu_keys(game, betting, "f", "n", "New Game")
+        game.wait_gone(betting)
+        count = game.wait_new_window(known)
+        known = game.window_ids(".")
+        game.press("4")
+        game.wait_gone(count)
+        names = game.wait_new_window(known)
+        wait_until("the default names", lambda: game.node("Player Four:", pyatspi.ROLE_TEXT)
+                   .queryText().getText(0, -1) == "Human 4")
+        known = game.window_ids(".")
+        game.keys(names, "Return")
+        game.wait_gone(names)
+        game.wait_new_window(known)
+        check(state(game, "hum.dat") == [4], "four humans")
+        check(state(game, "namen.dat") == ["Human %d" % p for p in range(1, 5)], "the new game's names")
+        # The old dialog went with the old game: no OK of it can write its names over these.
+        check(rename not in game.window_ids("."), "the Player Names dialog is gone")
+        check(not showing(game, "Player Names", pyatspi.ROLE_LABEL), "nothing of it is left")
+
+
+# -- (g) the high score list from the betting window's menu -------------------------------
 def highscore(binary, shots):
     rng = seeded("highscore")
     with Game(binary) as game:
@@ -350,7 +383,7 @@ def highscore(binary, shots):
 
 
 CASES = {f.__name__: f for f in (one_human_fast, four_humans, manual_venue, bankrupt_no,
-                                 bankrupt_yes, new_game_midway, highscore)}
+                                 bankrupt_yes, new_game_midway, player_names_left_open, highscore)}
 
 
 def main(binary, shots, names):

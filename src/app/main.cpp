@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     gx::prepareApplication();
 
     gx::Game game;
-    game.start();
+    if (!game.start())
+        return 0; // another game runs in this folder; the player has been told
     return app.exec();
 }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <typeindex>
+#include <vector>
 
 #include "context.h"
 
@@ -22,8 +23,7 @@ public:
     template <class W> W* open()
     {
         if (W* w = find<W>()) {
-            w->raise();
-            w->activateWindow();
+            toFront(w);
             return w;
         }
         W* w = new W(*context_);
@@ -43,6 +43,9 @@ public:
     bool anyOpen() const;
     // Ends the game at once: every window closes, nothing more runs.
     void exitGame();
+    // Brings the game's window that the player used last up in front of other programs,
+    // and the box open over it, if any, above it again.
+    void bringToFront();
 
 signals:
     // The last window has closed, or exitGame(): the program should end now.
@@ -52,9 +55,12 @@ private:
     void track(std::type_index kind, QWidget* window);
     QWidget* findOpen(std::type_index kind) const;
     void checkEnd();
+    void toFront(QWidget* window);
+    void noteUsed(QWidget* window);
 
     Context* context_ = nullptr;
     std::map<std::type_index, QPointer<QWidget>> windows_;
+    std::vector<QPointer<QWidget>> used_; // the open windows, the one used last at the back
     bool ended_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "frmStart.h"
 #include "state/statefiles.h"
+#include "ui/frontrequests.h"
 
 namespace gx {
 
@@ -29,9 +30,20 @@ Game::Game()
     });
 }
 
-void Game::start()
+bool Game::start()
 {
+    if (folder_.status() == state::FolderLock::Status::taken) {
+        messages_.info(tr("Gallivex is already running. Go on playing in its window."),
+                       QStringLiteral("Gallivex"));
+        FrontRequests::ask(folder_.key());
+        return false;
+    }
+    if (!folder_.key().empty()) {
+        auto* requests = new FrontRequests(folder_.key(), this);
+        connect(requests, &FrontRequests::requested, &shell_, &Shell::bringToFront);
+    }
     shell_.open<frmStart>();
+    return true;
 }
 
 void Game::reportUnsaved(const QString& file)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include "state/folderlock.h"
 #include "ui/clockrandom.h"
 #include "ui/context.h"
 #include "ui/gametimer.h"
@@ -18,16 +19,20 @@ void prepareApplication();
 class Game : public QObject {
     Q_OBJECT
 public:
-    // Needs the QApplication; ends it when the game ends.
+    // Needs the QApplication; ends it when the game ends. Takes the working folder for this
+    // run: one game per folder, so no other start there writes over this game's files.
     Game();
-    // Opens the start window, whose load writes the start values.
-    void start();
+    // Opens the start window, whose load writes the start values. False when another game
+    // runs in this folder: then nothing is written, the player is told, the running game is
+    // asked to come to the front, and this run has nothing more to do.
+    bool start();
     Shell& shell() { return shell_; }
 
 private:
     void reportUnsaved(const QString& file);
     void showUnsaved();
 
+    state::FolderLock folder_;    // taken first, held for the whole run
     ClockRandom random_;
     BoxMessages messages_;
     Shell shell_;

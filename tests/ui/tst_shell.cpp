@@ -1,4 +1,6 @@
 // The Shell: one window of a kind, raised when opened again; the game ends with its last window.
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 #include "support/fakes.h"
@@ -57,6 +59,47 @@ private slots:
         b->close();
         gx::test::settle();
         QVERIFY(f.ended);
+    }
+
+    // A second start asks the game to come to the front: the window the player used last
+    // comes up, restored if it was minimised; a box open over the game stays on top of it.
+    void bringToFrontRaisesTheWindowUsedLast()
+    {
+        gx::test::GameFixture f;
+        Alpha* a = f.shell.open<Alpha>();
+        Beta* b = f.shell.open<Beta>();
+        QWidget otherProgram; // stands for whatever the player turned to meanwhile
+        a->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), a);
+        otherProgram.show();
+        otherProgram.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &otherProgram);
+
+        f.shell.bringToFront();
+        QTRY_COMPARE(QApplication::activeWindow(), a);
+
+        b->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), b);
+        b->showMinimized();
+        otherProgram.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &otherProgram);
+        f.shell.bringToFront();
+        QVERIFY(!b->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), b);
+
+        // The window used last has closed: the one before it comes up.
+        b->close();
+        otherProgram.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &otherProgram);
+        f.shell.bringToFront();
+        QTRY_COMPARE(QApplication::activeWindow(), a);
+
+        QMessageBox box(QMessageBox::NoIcon, QString(), "Player Two bets...", QMessageBox::Ok, a);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        otherProgram.activateWindow();
+        f.shell.bringToFront();
+        QTRY_COMPARE(QApplication::activeWindow(), &box);
     }
 
     void exitGameClosesEverythingAtOnce()

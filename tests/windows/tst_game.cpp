@@ -1,0 +1,108 @@
+// One game per folder, in one process: a second start in the folder of a running game writes
+// nothing, says so and brings the running game's window up; once that game has ended, the next
+// start is a start like any other.
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <sys/stat.h>
+#include <tuple>
+
+#include "support/testcore.h"
+#include "windows/frmStart.h"
+#include "windows/game.h"
+
+using gx::test::WorkingFolder;
+
+namespace {
+
+// Every file of the folder with its bytes, inode and time of last change.
+using Snapshot = std::map<QString, std::tuple<QByteArray, ino_t, long long>>;
+
+Snapshot snapshot(const WorkingFolder& folder)
+{
+    Snapshot files;
+    for (const QString& name : folder.files()) {
+        struct stat info {};
+        ::stat(QFile::encodeName(folder.path() + "/" + name).constData(), &info);
+        files[name] = {folder.bytes(name), info.st_ino,
+                       info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
+    }
+    return files;
+}
+
+// Closes every box as it opens and notes its text and title. A plain timer started before the
+// start that shows the box, since that start returns only once the box has closed.
+struct BoxCloser {
+    BoxCloser()
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->text() << box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start(5);
+    }
+    QTimer poll;
+    QStringList seen;
+};
+
+void endGame(gx::Game& game)
+{
+    game.shell().exitGame();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class tst_Game : public QObject {
+    Q_OBJECT
+private slots:
+    void secondStartLeavesTheRunningGameAlone()
+    {
+        WorkingFolder folder;
+        auto running = std::make_unique<gx::Game>();
+        QVERIFY(running->start());
+        QWidget* front = running->shell().find<gx::frmStart>();
+        QVERIFY(front);
+        // The running game is in its first race, a write of its own under way.
+        folder.put("namen.dat", "Ann\r\nComputer 1\r\nComputer 2\r\nComputer 3\r\n");
+        folder.put("money.dat", QByteArray(" 5000 \r\n").repeated(4));
+        folder.put(".money.dat.4711.0", " 5200 \r\n");
+        const Snapshot before = snapshot(folder);
+
+        QWidget otherProgram;
+        otherProgram.show();
+        otherProgram.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &otherProgram);
+        {
+            BoxCloser boxes;
+            gx::Game second;
+            QVERIFY(!second.start());
+            QCOMPARE(boxes.seen, QStringList({"Gallivex is already running. Go on playing in its window.",
+                                              "Gallivex"}));
+            QVERIFY(!second.shell().anyOpen());
+        }
+        QCOMPARE(snapshot(folder), before);
+        QTRY_COMPARE(QApplication::activeWindow(), front);
+
+        // The running game has ended: the next start takes the folder and begins afresh.
+        endGame(*running);
+        running.reset();
+        gx::Game next;
+        QVERIFY(next.start());
+        QCOMPARE(folder.bytes("money.dat"), QByteArray(" 0 \r\n").repeated(4));
+        QCOMPARE(folder.bytes("namen.dat"), QByteArray("\r\n\r\n\r\n\r\n"));
+        QVERIFY(next.shell().find<gx::frmStart>());
+        endGame(next);
+    }
+};
+
+QTEST_MAIN(tst_Game)
+#include "tst_game.moc"

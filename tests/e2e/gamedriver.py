@@ -149,6 +149,12 @@ class Game:
                             "--name", title_regex, check=False)
         return [w for w in out.split() if w]
 
+    def stacking(self, title_regex="."):
+        """Every program's mapped windows whose title matches, bottom to top (with no window
+        manager, X lists the screen's windows in their stacking order)."""
+        out = self._xdotool("search", "--onlyvisible", "--name", title_regex, check=False)
+        return [w for w in out.split() if w]
+
     def title(self, window):
         return self._xdotool("getwindowname", window, check=False).rstrip("\n")
 

@@ -15,7 +15,8 @@ public:
     enum class Status {
         held,      // this run holds the folder until the lock is destroyed
         taken,     // another running game holds it: write nothing there
-        unguarded, // the folder takes no lock (some network file systems): play without one
+        unguarded, // the folder cannot be opened or takes no lock (some network file
+                   // systems): play without one, as the game always could
     };
 
     // Tries to take the folder, without waiting.

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     gx::prepareApplication();
 
     gx::Game game;
-    game.start();
+    if (!game.start())
+        return 1; // another game holds this folder: nothing to measure
     gx::bench::onFirstPaint(game.shell().find<gx::frmStart>(), [] {
         gx::bench::printMemory("painted");
         gx::bench::finish();

@@ -25,7 +25,7 @@ public:
     // Opens the start window, whose load writes the start values. False when another game
     // runs in this folder: then nothing is written, the player is told, the running game is
     // asked to come to the front, and this run has nothing more to do.
-    bool start();
+    [[nodiscard]] bool start();
     Shell& shell() { return shell_; }
 
 private:

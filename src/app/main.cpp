@@ -1,13 +1,21 @@
 // Gallivex: opens the start window and runs the game until its last window closes.
 #include <QApplication>
 
+#include "app/commandline.h"
 #include "windows/game.h"
 
 int main(int argc, char** argv)
 {
-    // The game takes nothing from its command line: Qt sees the program name alone.
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
+    // --help and --version are answered before Qt looks for a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = gx::answerCommandLine(arguments, gx::QtOptions::Present))
+        return *status;
+    // QApplication takes its own options (-platform, -display, -style …) out of argv.
+    QApplication app(argc, argv);
+    if (const auto status = gx::answerCommandLine(QCoreApplication::arguments(), gx::QtOptions::Removed))
+        return *status;
     gx::prepareApplication();
 
     gx::Game game;

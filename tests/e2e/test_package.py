@@ -1,0 +1,208 @@
+"""The Debian package, from making it to removing it: scripts/package builds it, lintian finds
+no error (and no warning the README does not name), apt-get installs it, a player who is not
+root starts the installed game, which keeps its files in his data folder only, and apt-get
+removes it again, leaving nothing of it under /usr.
+
+It installs into the real system, so it runs as root only, one at a time on the machine."""
+
+import fcntl
+import gzip
+import os
+import pwd
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+from gamedriver import Game, XServer, check, wait_until
+from test_start import START_FILES
+
+LOCK = "/tmp/gallivex-package-test.lock"
+APT = ["apt-get", "-y", "-q", "-o", "DPkg::Lock::Timeout=300"]
+SKIPPED = 77
+
+
+def run(*args, **kw):
+    out = subprocess.run(list(args), capture_output=True, text=True, **kw)
+    check(out.returncode == 0, "%s failed (%d):\n%s%s" % (" ".join(args), out.returncode, out.stdout, out.stderr))
+    return out.stdout
+
+
+def apt(*args, cwd=None):
+    run(*APT, *args, cwd=cwd, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+
+
+def installed():
+    out = subprocess.run(["dpkg-query", "-W", "-f=${Status}", "gallivex"], capture_output=True, text=True)
+    return out.returncode == 0 and "installed" in out.stdout.split()
+
+
+def purge():
+    """Takes away a gallivex package that anything earlier left, installed or half-removed."""
+    if subprocess.run(["dpkg-query", "-W", "gallivex"], capture_output=True).returncode == 0:
+        apt("purge", "gallivex")
+    check(not installed(), "gallivex is still installed")
+
+
+def check_lintian(deb, source):
+    """No error; each warning is named in the README, which says why it is accepted."""
+    out = subprocess.run(["lintian", "--info", deb], capture_output=True, text=True)
+    tags = re.findall(r"^([EWIXPO]): gallivex[^:]*: (\S+)", out.stdout, re.M)
+    check(not [t for kind, t in tags if kind == "E"], "lintian finds errors:\n" + out.stdout)
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    unnamed = sorted({t for kind, t in tags if kind == "W" and "`%s`" % t not in readme})
+    check(not unnamed, "lintian warnings the README does not name: %s\n%s" % (unnamed, out.stdout))
+    return [t for _, t in tags]
+
+
+def field(deb, name):
+    return run("dpkg-deb", "-f", deb, name).strip()
+
+
+def check_contents(deb, version, source):
+    """Owners, modes and places of the files; the program stripped, without RPATH."""
+    listing = run("dpkg-deb", "-c", deb).splitlines()
+    paths = []
+    for line in listing:
+        mode, owner, _size, _date, _time, path = line.split(None, 5)
+        check(owner == "root/root", "%s belongs to %s" % (path, owner))
+        wanted = {"d": ("drwxr-xr-x",), "-": ("-rw-r--r--", "-rwxr-xr-x")}.get(mode[0], ())
+        check(mode in wanted, "%s has mode %s" % (path, mode))
+        paths.append((path[1:].rstrip("/") or "/", mode[0] == "d", mode == "-rwxr-xr-x"))
+    files = {p: x for p, d, x in paths if not d}
+    for path, executable in [("/usr/games/gallivex", True), ("/usr/lib/games/gallivex/gallivex", True),
+                             ("/usr/share/applications/net.gallivex.Gallivex.desktop", False),
+                             ("/usr/share/metainfo/net.gallivex.Gallivex.metainfo.xml", False),
+                             ("/usr/share/icons/hicolor/scalable/apps/net.gallivex.Gallivex.svg", False),
+                             ("/usr/share/man/man6/gallivex.6.gz", False),
+                             ("/usr/share/doc/gallivex/copyright", False),
+                             ("/usr/share/doc/gallivex/changelog.gz", False)]:
+        check(files.get(path) == executable, "%s: %s" % (path, "missing" if path not in files else "mode"))
+    check(not [p for p in files if not p.startswith("/usr/")], "files outside /usr: %s" % files)
+
+    check(field(deb, "Package") == "gallivex" and field(deb, "Version") == version, "name or version")
+    check(field(deb, "Section") == "games" and field(deb, "Priority") == "optional", "section or priority")
+    check(re.match(r".+ <[^@ ]+@[^@ ]+>$", field(deb, "Maintainer")), "maintainer " + field(deb, "Maintainer"))
+    depends = field(deb, "Depends")
+    for library in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6"):
+        check(re.search(r"(^|, )%s \(>= [^)]+\)" % library, depends), "Depends lacks %s: %s" % (library, depends))
+    synopsis, *long = run("dpkg-deb", "-f", deb, "Description").rstrip("\n").split("\n")
+    check(synopsis and len(long) >= 4, "the description: %r %r" % (synopsis, long))
+
+    with tempfile.TemporaryDirectory(prefix="gallivex-deb-") as tree:
+        run("dpkg-deb", "-x", deb, tree)
+        program = tree + "/usr/lib/games/gallivex/gallivex"
+        dynamic = run("readelf", "--dynamic", program)
+        check("RPATH" not in dynamic and "RUNPATH" not in dynamic, "the program has an RPATH:\n" + dynamic)
+        check(".symtab" not in run("readelf", "--section-headers", program), "the program is not stripped")
+        with open(tree + "/usr/share/doc/gallivex/copyright", encoding="utf-8") as f:
+            copyright = f.read()
+        check(copyright.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+              "the copyright file is not machine-readable")
+        for licence, first in (("Expat", "Permission is hereby granted"), ("OFL-1.1", "SIL OPEN FONT LICENSE")):
+            check(re.search(r"\nLicense: %s\n %s" % (re.escape(licence), first), copyright),
+                  "the copyright file lacks the %s text" % licence)
+        for name in ("share/doc/gallivex/changelog.gz", "share/man/man6/gallivex.6.gz"):
+            with open(tree + "/usr/" + name, "rb") as f:
+                check(f.read(8)[4:] == b"\0\0\0\0", name + " carries a time stamp")  # gzip -n
+        with gzip.open(tree + "/usr/share/doc/gallivex/changelog.gz", "rt") as f:
+            top = f.readline()
+        check(top.startswith("gallivex (%s) " % version), "the changelog begins " + top)
+        with open(tree + "/usr/games/gallivex") as f:
+            check("exec '/usr/lib/games/gallivex/gallivex' \"$@\"" in f.read(), "the launcher names another program")
+
+    release = ET.parse(os.path.join(source, "packaging", "net.gallivex.Gallivex.metainfo.xml")).find("releases/release")
+    check(release.get("version") == version, "the metainfo's newest release is %s" % release.get("version"))
+    return [p for p, _, _ in paths]
+
+
+def player_account(root):
+    """A player who is not root, with a home of his own under root; nobody owns it."""
+    nobody = pwd.getpwnam("nobody")
+    home, runtime, cwd = (os.path.join(root, n) for n in ("home", "runtime", "started here"))
+    for folder in (home, runtime, cwd):
+        os.mkdir(folder, 0o700)
+        os.chown(folder, nobody.pw_uid, nobody.pw_gid)
+    os.chmod(root, 0o755)
+    env = {"HOME": home, "XDG_RUNTIME_DIR": runtime, "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/games", "LANG": "C.UTF-8"}
+    user = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
+    return env, user, home, cwd
+
+
+def all_files(folder):
+    return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, fs in os.walk(folder) for f in fs)
+
+
+def play_installed(version, root, shots):
+    """The player starts the installed game from his menu's command, then closes its start window."""
+    env, user, home, cwd = player_account(root)
+    xserver = XServer()
+    game = Game("/usr/games/gallivex", folder=cwd, xserver=xserver)
+    try:
+        game.env = dict(env, DISPLAY=xserver.display)
+        game.proc = subprocess.Popen(["gallivex"], cwd=cwd, env=game.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.PIPE, **user)
+        start = game.wait_window("^ $")
+        data = os.path.join(home, ".local", "share", "gallivex")
+        names = sorted(n for n, _ in START_FILES)
+        wait_until("the six start files in " + data, lambda: os.path.isdir(data) and sorted(os.listdir(data)) == names)
+        for name, content in START_FILES:
+            with open(os.path.join(data, name), "rb") as f:
+                check(f.read() == content, name + " holds other bytes")
+        with open("/proc/%d/status" % game.proc.pid) as f:
+            uids = re.search(r"^Uid:\s+(\d+)", f.read(), re.M).group(1)
+        check(int(uids) == user["user"], "the game runs as uid %s" % uids)
+        check(os.path.realpath("/proc/%d/exe" % game.proc.pid) == "/usr/lib/games/gallivex/gallivex", "not the program")
+        if shots:
+            game.screenshot(shots + "/package.png")
+        game.close_box(start)  # closing the start window ends the game
+        check(game.wait_exit() == 0, "the game ended with status %s" % game.proc.returncode)
+    finally:
+        game.close()
+        xserver.stop()
+
+    answer = subprocess.run(["gallivex", "--version"], cwd=cwd, env=env, capture_output=True, text=True, **user)
+    check((answer.returncode, answer.stdout) == (0, "Gallivex %s\n" % version), "--version: %r" % (answer,))
+    files = all_files(root)
+    expected = sorted(os.path.join("home", ".local", "share", "gallivex", n) for n in names)
+    check(files == expected, "the game's files are %s, not the six start files in the data folder" % files)
+
+
+def check_removed(paths):
+    apt("remove", "gallivex")
+    purge()  # a package without configuration files is gone at once; one with them would wait
+    left = [p for p in paths if os.path.lexists(p) and (not os.path.isdir(p) or "gallivex" in p)]
+    check(not left, "left behind: %s" % left)
+
+
+def main(binary, shots, build, source, version):
+    if os.geteuid() != 0:
+        print("package: skipped, installing a package needs root")
+        return SKIPPED
+    with open(LOCK, "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)  # two runs would install and remove under each other
+        out = run(os.path.join(source, "scripts", "package"), os.path.join(build, "package"))
+        deb = out.strip().splitlines()[-1]
+        arch = run("dpkg", "--print-architecture").strip()
+        check(os.path.basename(deb) == "gallivex_%s_%s.deb" % (version, arch), "the package is " + deb)
+        tags = check_lintian(deb, source)
+        paths = check_contents(deb, version, source)
+        purge()
+        try:
+            apt("install", "./" + os.path.basename(deb), cwd=os.path.dirname(deb))
+            check(installed(), "apt-get installed no gallivex")
+            listed = run("dpkg", "-L", "gallivex").split()
+            check(sorted(set(listed) - {"/."}) == sorted(set(paths) - {"/"}), "dpkg -L lists other files")
+            with tempfile.TemporaryDirectory(prefix="gallivex-player-") as root:
+                play_installed(version, root, shots)
+            check_removed(listed)
+        finally:
+            purge()
+    print("package: 1 passed, 0 failed (lintian: %s)" % (", ".join(tags) or "nothing"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:6]))

@@ -46,14 +46,15 @@ def purge():
 
 
 def check_lintian(deb, source):
-    """No error; each warning is named in the README, which says why it is accepted."""
-    out = subprocess.run(["lintian", "--info", deb], capture_output=True, text=True)
+    """No error; each warning and piece of information is named in the README, which says why
+    it is accepted."""
+    out = subprocess.run(["lintian", "--display-info", deb], capture_output=True, text=True)
     tags = re.findall(r"^([EWIXPO]): gallivex[^:]*: (\S+)", out.stdout, re.M)
     check(not [t for kind, t in tags if kind == "E"], "lintian finds errors:\n" + out.stdout)
     with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
         readme = f.read()
-    unnamed = sorted({t for kind, t in tags if kind == "W" and "`%s`" % t not in readme})
-    check(not unnamed, "lintian warnings the README does not name: %s\n%s" % (unnamed, out.stdout))
+    unnamed = sorted({t for kind, t in tags if kind in "WI" and "`%s`" % t not in readme})
+    check(not unnamed, "lintian reports what the README does not name: %s\n%s" % (unnamed, out.stdout))
     return [t for _, t in tags]
 
 

@@ -184,7 +184,9 @@ def main(binary, shots, build, source, version):
         return SKIPPED
     with open(LOCK, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)  # two runs would install and remove under each other
-        out = run(os.path.join(source, "scripts", "package"), os.path.join(build, "package"))
+        # Four build jobs, as the test's share of the machine (its PROCESSORS in CTest).
+        out = run(os.path.join(source, "scripts", "package"), os.path.join(build, "package"),
+                  env=dict(os.environ, GALLIVEX_JOBS=os.environ.get("GALLIVEX_JOBS", "4")))
         deb = out.strip().splitlines()[-1]
         arch = run("dpkg", "--print-architecture").strip()
         check(os.path.basename(deb) == "gallivex_%s_%s.deb" % (version, arch), "the package is " + deb)

@@ -26,9 +26,60 @@ QString typed(const QStringList& arguments, const QString& name)
     return name;
 }
 
+// Qt's own options as QApplication takes them out of the command line, with one dash or two:
+// these take the next argument as their value ...
+const QStringList qtOptionsWithValue = {
+    QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger"),
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("session"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"),
+    // the X11 platform's
+    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"),
+    QStringLiteral("icon"), QStringLiteral("name"), QStringLiteral("visual")};
+// ... these may carry it after '=' instead ...
+const QStringList qtOptionsWithEquals = {QStringLiteral("style"), QStringLiteral("stylesheet"),
+                                         QStringLiteral("qmljsdebugger")};
+// ... and these stand alone.
+const QStringList qtSwitches = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                QStringLiteral("testability"), QStringLiteral("nograb"),
+                                QStringLiteral("dograb"), QStringLiteral("qdevel"),
+                                QStringLiteral("qdebug")};
+
+// The command line without Qt's options: what is left is the game's to answer. An option of
+// Qt's that lacks its value stays, and is refused as Qt would leave it.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList left = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--") { // the rest are arguments, not options
+            left += arguments.mid(i);
+            break;
+        }
+        QString name = argument;
+        if (name.startsWith(u"--"))
+            name.remove(0, 1);
+        if (!name.startsWith(u'-') || name.startsWith(u"--")) {
+            left << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        if (qtSwitches.contains(name))
+            continue;
+        if (name.contains(u'=') && qtOptionsWithEquals.contains(name.section(u'=', 0, 0)))
+            continue;
+        if (qtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        left << argument;
+    }
+    return left;
+}
+
 } // namespace
 
-std::optional<int> answerCommandLine(const QStringList& arguments, QtOptions qt)
+std::optional<int> answerCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     // Qt's options are single words with one dash ("-platform"), like these two.
@@ -45,12 +96,8 @@ std::optional<int> answerCommandLine(const QStringList& arguments, QtOptions qt)
     parser.addOption(help);
     parser.addOption(version);
 
-    const bool parsed = parser.parse(arguments);
-    const bool clean = parsed && parser.positionalArguments().isEmpty();
-    if (!clean && qt == QtOptions::Present)
-        return std::nullopt; // what is left may be Qt's: QApplication takes it out first
-
-    if (!clean) {
+    const bool parsed = parser.parse(withoutQtOptions(arguments));
+    if (!parsed || !parser.positionalArguments().isEmpty()) {
         QString what;
         if (!parser.unknownOptionNames().isEmpty())
             what = QStringLiteral("unknown option '%1'").arg(typed(arguments, parser.unknownOptionNames().first()));

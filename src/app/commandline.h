@@ -7,12 +7,10 @@
 
 namespace gx {
 
-// Whether QApplication has taken its own options (-platform, -display, -style …) out yet.
-enum class QtOptions { Present, Removed };
-
-// Answers --help and --version, or refuses an unknown option or any other argument: the exit
-// status once answered, nothing when the game is to start. While Qt's own options are present
-// only a command line of the game's options alone is answered, so that --help needs no display.
-std::optional<int> answerCommandLine(const QStringList& arguments, QtOptions qt);
+// Answers --help and --version, or refuses an unknown option or any other argument with a
+// line on stderr: the exit status once answered, nothing when the game is to start. It runs
+// before Qt looks for a display, so that a terminal without one gets the same answers; Qt's
+// own options (-platform, -display, -style …) are let through for QApplication to take.
+std::optional<int> answerCommandLine(const QStringList& arguments);
 
 } // namespace gx

@@ -6,16 +6,14 @@
 
 int main(int argc, char** argv)
 {
-    // --help and --version are answered before Qt looks for a display.
+    // --help, --version and a refusal are answered before Qt looks for a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto status = gx::answerCommandLine(arguments, gx::QtOptions::Present))
+    if (const auto status = gx::answerCommandLine(arguments))
         return *status;
     // QApplication takes its own options (-platform, -display, -style …) out of argv.
     QApplication app(argc, argv);
-    if (const auto status = gx::answerCommandLine(QCoreApplication::arguments(), gx::QtOptions::Removed))
-        return *status;
     gx::prepareApplication();
 
     gx::Game game;

@@ -1,6 +1,7 @@
-"""The command line, as a player types it in a terminal: --help and --version answer without a
-display, an unknown option or an argument is refused with status 2, and Qt's own options still
-reach Qt. Every run happens in an empty folder, which must stay empty unless the game starts."""
+"""The command line, as a player types it in a terminal: --help and --version answer, and an
+unknown option or an argument is refused with one line and status 2, all without any display;
+Qt's own options still reach Qt. Every run happens in an empty folder, which must stay empty
+unless the game starts."""
 
 import os
 import subprocess
@@ -14,8 +15,6 @@ HELP = "Usage: gallivex [options]\n"
 REFUSED = "gallivex: %s (try 'gallivex --help')\n"
 
 # Arguments, exit status, what stdout holds (None: starts with HELP), what stderr holds.
-# The answers (status 0) come without any display; the refusals have one, since Qt must
-# first take out what may be its own options.
 CASES = [
     (["--help"], 0, None, ""),
     (["-h"], 0, None, ""),
@@ -29,6 +28,21 @@ CASES = [
     (["--version=3"], 2, "", REFUSED % "Unexpected value after '--version'"),
     (["-style", "fusion", "--bogus"], 2, "", REFUSED % "unknown option '--bogus'"),
     (["-platform", "offscreen", "--version"], 0, "Gallivex {version}\n", ""),
+    # Qt's options are passed over in their own forms, and only those.
+    (["-style=fusion", "--reverse", "-display", ":9", "-name", "x", "-v"], 0, "Gallivex {version}\n", ""),
+    (["--platform", "xcb", "-h"], 0, None, ""),
+    (["-platform=xcb"], 2, "", REFUSED % "unknown option '-platform=xcb'"),
+    (["-style"], 2, "", REFUSED % "unknown option '-style'"),
+    (["-name", "x", "--foo"], 2, "", REFUSED % "unknown option '--foo'"),
+    (["--", "-reverse"], 2, "", REFUSED % "unexpected argument '-reverse'"),
+]
+
+# Qt's options that the game starts with on an X display (each as a player may type it).
+QT_OPTIONS = [
+    ["-style", "fusion"],
+    ["--style=Fusion", "-reverse"],
+    ["-name", "gallivex", "-geometry", "100x100", "-session", "one"],
+    ["-platformtheme", "none", "-nograb"],
 ]
 
 
@@ -38,11 +52,9 @@ def without_display():
     return env
 
 
-def check_answers(binary, version, xserver):
+def check_answers(binary, version):
     for args, status, out, err in CASES:
         env = without_display()
-        if status != 0:
-            env["DISPLAY"] = xserver.display
         with tempfile.TemporaryDirectory(prefix="gallivex-cli-") as folder:
             run = subprocess.run([binary, *args], cwd=folder, env=env, capture_output=True, text=True, timeout=30)
             what = "gallivex %s" % " ".join(args)
@@ -57,8 +69,21 @@ def check_answers(binary, version, xserver):
 
 
 def check_qt_options(binary, xserver):
-    """-platform and -display reach Qt: the game starts where they say, and writes its start files."""
+    """-platform and -display reach Qt: the game starts where they say, and writes its start
+    files; it starts with Qt's other options as well."""
     names = sorted(n for n, _ in START_FILES)
+    for args in QT_OPTIONS:
+        with tempfile.TemporaryDirectory(prefix="gallivex-cli-") as folder:
+            game = subprocess.Popen([binary, *args], cwd=folder, env=dict(without_display(), DISPLAY=xserver.display),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            try:
+                wait_until("the start files with %s" % " ".join(args), lambda: sorted(os.listdir(folder)) == names)
+                if game.poll() is not None:
+                    check(False, "the game ended with %s: %s" % (" ".join(args), game.communicate()[1]))
+            finally:
+                game.kill()
+                game.wait()
+
     with tempfile.TemporaryDirectory(prefix="gallivex-cli-") as folder:
         game = subprocess.Popen([binary, "-platform", "offscreen"], cwd=folder, env=without_display(),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -82,7 +107,7 @@ def check_qt_options(binary, xserver):
 def main(binary, shots, version):
     xserver = XServer()
     try:
-        check_answers(binary, version, xserver)
+        check_answers(binary, version)
         check_qt_options(binary, xserver)
     finally:
         xserver.stop()

@@ -1,6 +1,7 @@
 #include "gametimer.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -9,7 +10,32 @@ namespace gx {
 namespace {
 int openBoxes = 0;
 std::vector<QPointer<GameTimer>> dueTimers;
+QPointer<QWidget> runningPassWindow;
+
+// Held while a timer pass runs: the pass's window is the window the timer belongs to.
+class PassScope {
+public:
+    explicit PassScope(const QObject* timer) : outer_(runningPassWindow)
+    {
+        QWidget* window = nullptr;
+        for (QObject* o = timer->parent(); o && !window; o = o->parent())
+            if (auto* widget = qobject_cast<QWidget*>(o))
+                window = widget->window();
+        runningPassWindow = window;
+    }
+    ~PassScope() { runningPassWindow = outer_; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    QPointer<QWidget> outer_;
+};
 } // namespace
+
+QWidget* GameTimer::passWindow()
+{
+    return runningPassWindow;
+}
 
 GameTimer::GameTimer(QObject* parent, int intervalMs, bool running) : QObject(parent)
 {
@@ -36,6 +62,7 @@ void GameTimer::fire()
         }
         return;
     }
+    PassScope pass(this);
     emit timeout();
 }
 
@@ -44,8 +71,10 @@ void GameTimer::fireDue()
     if (!due_)
         return;
     due_ = false;
-    if (timer_.isActive() && openBoxes == 0)
+    if (timer_.isActive() && openBoxes == 0) {
+        PassScope pass(this);
         emit timeout();
+    }
 }
 
 ModalGuard::ModalGuard()

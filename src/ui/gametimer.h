@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QTimer>
 
+class QWidget;
+
 namespace gx {
 
 class GameTimer : public QObject {
@@ -27,6 +29,9 @@ public:
     void start(int ms) { timer_.start(ms); }
     void stop();
     bool isActive() const { return timer_.isActive(); }
+    // The window whose timer pass is running now, or nullptr outside a pass: a box that a
+    // pass shows belongs to that window, whichever window the player has brought forward.
+    static QWidget* passWindow();
 
 signals:
     void timeout();

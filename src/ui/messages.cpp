@@ -8,14 +8,24 @@
 namespace gx {
 
 namespace {
-// The box stands over the game's window in front, so it is read where the player looks.
+bool canOwnBox(const QWidget* w)
+{
+    return w && w->isVisible() && !qobject_cast<const QMessageBox*>(w);
+}
+
+// The window a box belongs to and stands over: the window whose handler shows it. A timer
+// pass is its timer's window's, whichever window the player has brought forward meanwhile;
+// a click or a key is the active window's. A handler that closed its own window and opened
+// the next one shows its box over the one it opened.
 QWidget* owner()
 {
-    if (QWidget* active = QApplication::activeWindow())
+    if (QWidget* pass = GameTimer::passWindow(); canOwnBox(pass))
+        return pass;
+    if (QWidget* active = QApplication::activeWindow(); canOwnBox(active))
         return active;
     QWidget* front = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMessageBox*>(w))
+        if (canOwnBox(w))
             front = w;
     return front;
 }

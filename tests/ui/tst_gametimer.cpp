@@ -1,6 +1,7 @@
 // The modal rule: game timers keep still while a real message box is open and fire once after.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -145,6 +146,71 @@ private slots:
         gx::BoxMessages().info(QStringLiteral("x"));
         QTest::qWait(30);
         QCOMPARE(passes, 0);
+    }
+
+    // The window a box belongs to and stands over. A box shown by a timer pass is the timer's
+    // window's, though the player has brought another window of the game forward meanwhile
+    // (the info window beside the betting window); no further pass of that timer runs while
+    // its box is open. A box shown outside a pass belongs to the active window.
+    void boxBelongsToTheWindowWhoseHandlerShowsIt_data()
+    {
+        QTest::addColumn<QString>("shownBy");
+        QTest::addColumn<bool>("timerWindowShown");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("a timer pass") << "pass" << true << "timer's";
+        QTest::newRow("a pass that fell due under another box") << "due pass" << true << "timer's";
+        QTest::newRow("a pass of a closed window") << "pass" << false << "active";
+        QTest::newRow("a key in the active window") << "key" << true << "active";
+    }
+
+    void boxBelongsToTheWindowWhoseHandlerShowsIt()
+    {
+        QFETCH(QString, shownBy);
+        QFETCH(bool, timerWindowShown);
+        QFETCH(QString, owner);
+
+        QWidget betting;
+        auto* panel = new QLabel(QStringLiteral("Player Three:"), &betting);
+        QWidget info;
+        betting.show();
+        info.show();
+        info.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &info);
+        if (!timerWindowShown)
+            betting.hide();
+
+        GameTimer timer(panel, 2);
+        int passes = 0;
+        int passesWhileOpen = -1;
+        QWidget* boxOwner = nullptr;
+        auto showBox = [&] {
+            closeBoxAfter(30, [&] {
+                boxOwner = QApplication::activeModalWidget()->parentWidget();
+                passesWhileOpen = passes;
+                timer.stop();
+            });
+            gx::BoxMessages().info(QStringLiteral("Player Three bets..."));
+        };
+        connect(&timer, &GameTimer::timeout, [&] {
+            ++passes;
+            showBox();
+        });
+
+        if (shownBy == "key") {
+            showBox();
+        } else if (shownBy == "due pass") {
+            timer.start();
+            closeBoxAfter(40);
+            gx::BoxMessages().info(QStringLiteral("Player Two bets..."));
+            QCOMPARE(passes, 0);
+        } else {
+            timer.start();
+        }
+        QTRY_VERIFY(boxOwner);
+        QCOMPARE(boxOwner, owner == "timer's" ? &betting : &info);
+        if (shownBy != "key")
+            QCOMPARE(passesWhileOpen, 1);
+        QCOMPARE(GameTimer::passWindow(), nullptr);
     }
 
     void questionAnswers()

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace gx {
@@ -30,6 +31,7 @@ public:
 private:
     QPointer<QWidget> outer_;
 };
+std::vector<GameTimer*> restingTimers; // each leaves the list as it stops resting or is deleted
 } // namespace
 
 QWidget* GameTimer::passWindow()
@@ -47,19 +49,70 @@ GameTimer::GameTimer(QObject* parent, int intervalMs, bool running) : QObject(pa
         timer_.start();
 }
 
+GameTimer::~GameTimer()
+{
+    endRest();
+}
+
+void GameTimer::start()
+{
+    endRest();
+    timer_.start();
+}
+
+void GameTimer::start(int ms)
+{
+    endRest();
+    timer_.start(ms);
+}
+
 void GameTimer::stop()
 {
+    endRest();
     timer_.stop();
     due_ = false;
+}
+
+void GameTimer::rest()
+{
+    if (resting_ || !timer_.isActive())
+        return;
+    timer_.stop();
+    resting_ = true;
+    restingTimers.push_back(this);
+    // Had it run on, it would fall due while the box is open.
+    if (openBoxes > 0)
+        markDue();
+}
+
+void GameTimer::wake()
+{
+    if (!resting_)
+        return;
+    endRest();
+    timer_.start();
+}
+
+void GameTimer::endRest()
+{
+    if (!resting_)
+        return;
+    resting_ = false;
+    restingTimers.erase(std::find(restingTimers.begin(), restingTimers.end(), this));
+}
+
+void GameTimer::markDue()
+{
+    if (due_)
+        return;
+    due_ = true;
+    dueTimers.emplace_back(this);
 }
 
 void GameTimer::fire()
 {
     if (openBoxes > 0) {
-        if (!due_) {
-            due_ = true;
-            dueTimers.emplace_back(this);
-        }
+        markDue();
         return;
     }
     PassScope pass(this);
@@ -71,7 +124,7 @@ void GameTimer::fireDue()
     if (!due_)
         return;
     due_ = false;
-    if (timer_.isActive() && openBoxes == 0) {
+    if (isActive() && openBoxes == 0) {
         PassScope pass(this);
         emit timeout();
     }
@@ -79,7 +132,10 @@ void GameTimer::fireDue()
 
 ModalGuard::ModalGuard()
 {
-    ++openBoxes;
+    // A resting timer would have fallen due while the box is open, had it been running.
+    if (openBoxes++ == 0)
+        for (GameTimer* timer : restingTimers)
+            timer->markDue();
 }
 
 ModalGuard::~ModalGuard()

@@ -3,6 +3,10 @@
 // One handler at a time: while a box is open no timer pass of the game starts; a timer that
 // fell due meanwhile fires once after the last box has closed, after the handler that showed
 // the box has returned. This is the one place that knows the rule.
+//
+// A timer whose passes have nothing to do until its window moves on may rest: it stays on but
+// wakes the processor no more until it is woken. A box makes a resting timer due as it would
+// a running one, so it still fires once after the last box has closed.
 #pragma once
 
 #include <QObject>
@@ -16,6 +20,7 @@ class GameTimer : public QObject {
     Q_OBJECT
 public:
     explicit GameTimer(QObject* parent, int intervalMs = 0, bool running = false);
+    ~GameTimer() override;
 
     // Setting the interval it already has leaves a running timer alone: QTimer would restart
     // it, and a race that sets its tick interval every tick would add each tick's lateness.
@@ -25,13 +30,22 @@ public:
             timer_.setInterval(ms);
     }
     int interval() const { return timer_.interval(); }
-    void start() { timer_.start(); }
-    void start(int ms) { timer_.start(ms); }
+    void start();
+    void start(int ms);
     void stop();
-    bool isActive() const { return timer_.isActive(); }
     // The window whose timer pass is running now, or nullptr outside a pass: a box that a
     // pass shows belongs to that window, whichever window the player has brought forward.
     static QWidget* passWindow();
+    // On: running or resting.
+    bool isActive() const { return timer_.isActive() || resting_; }
+    // A running timer rests; a stopped one stays stopped.
+    void rest();
+    // A resting timer runs again, its next pass one interval from now. A running timer keeps
+    // its rhythm and a stopped one stays stopped.
+    void wake();
+    bool isResting() const { return resting_; }
+    // Milliseconds until the next pass of a running timer; -1 when resting or stopped.
+    int remainingTime() const { return timer_.remainingTime(); }
 
 signals:
     void timeout();
@@ -39,8 +53,11 @@ signals:
 private:
     void fire();
     void fireDue();
+    void markDue();
+    void endRest();
     QTimer timer_;
     bool due_ = false;
+    bool resting_ = false;
     friend class ModalGuard;
 };
 

@@ -403,6 +403,7 @@ void frmHaupt::tmrPlayerZaehler_Timer()
             return;
         }
     }
+    restWhileHumanBets();
 }
 
 void frmHaupt::setCurrentPlayer(int p)
@@ -411,6 +412,19 @@ void frmHaupt::setCurrentPlayer(int p)
     // A computer player's turn is the timers' to play: the buttons wait for the next human.
     cmdPlaceHorse->setEnabled(isHuman(p));
     cmdReady->setEnabled(isHuman(p));
+    // The passes look at the new turn within their own intervals, as if they had never rested.
+    tmrPlayerPleite->wake();
+    tmrPlayerZaehler->wake();
+}
+
+void frmHaupt::restWhileHumanBets()
+{
+    // Only the human's own "Placing Finished" can move this turn on: until then a pass of either
+    // timer would change nothing, so they rest. A box still brings each its one pass after it.
+    if (!turnWaitsForHuman(currentPlayer_, humans_, money_))
+        return;
+    tmrPlayerPleite->rest();
+    tmrPlayerZaehler->rest();
 }
 
 void frmHaupt::KI(int p, const RaceCard& card)
@@ -455,6 +469,7 @@ void frmHaupt::tmrPlayerPleite_Timer()
     // Started once; a later pass must not restart it, which would put off its next pass.
     if (isVisible() && !tmrPlayerZaehler->isActive())
         tmrPlayerZaehler->start(50);
+    restWhileHumanBets();
 }
 
 bool frmHaupt::aufhoerenP(int n, int intAnzahlHumanPlayers)

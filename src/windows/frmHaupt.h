@@ -15,6 +15,7 @@
 #include "rules/bets.h"
 #include "rules/payout.h"
 #include "rules/racecard.h"
+#include "rules/turns.h"
 #include "state/statefiles.h"
 #include "ui/gametimer.h"
 #include "ui/picture.h"
@@ -88,8 +89,9 @@ private:
     bool aufhoerenP(int n, int intAnzahlHumanPlayers);
     void KI(int p, const RaceCard& card);
     void toRace();
-    bool isHuman(int p) const { return p >= 1 && p <= humans_; }
+    bool isHuman(int p) const { return isHumanPlayer(p, humans_); }
     void setCurrentPlayer(int p);
+    void restWhileHumanBets();
     RaceCard readRaceCard() const;
     bool hasMoney(int p) const { return money_[p - 1] > 0; }
 

@@ -213,6 +213,104 @@ private slots:
         QCOMPARE(GameTimer::passWindow(), nullptr);
     }
 
+    // A resting timer is on but wakes nobody; woken, it runs again one interval from now.
+    void restsUntilWoken()
+    {
+        QObject owner;
+        GameTimer timer(&owner, 2, true);
+        int passes = 0;
+        connect(&timer, &GameTimer::timeout, [&] { ++passes; });
+        timer.rest();
+        QVERIFY(timer.isActive());
+        QVERIFY(timer.isResting());
+        QTest::qWait(40);
+        QCOMPARE(passes, 0);
+        timer.wake();
+        QVERIFY(!timer.isResting());
+        QVERIFY(timer.remainingTime() <= 2);
+        QTRY_VERIFY(passes > 3);
+    }
+
+    // Waking a running timer must not put off its next pass; a stopped timer neither rests nor wakes.
+    void wakeKeepsARunningTimersRhythm()
+    {
+        QObject owner;
+        GameTimer running(&owner, 1000, true);
+        QTest::qWait(30);
+        const int left = running.remainingTime();
+        running.wake();
+        QVERIFY(running.remainingTime() <= left);
+
+        GameTimer stopped(&owner, 2);
+        stopped.rest();
+        QVERIFY(!stopped.isActive());
+        stopped.wake();
+        QVERIFY(!stopped.isActive());
+    }
+
+    // A box makes a resting timer due as if it had run on: one pass after the last box closes,
+    // queued after the handler that held the box, and then it rests on. Also when it began to
+    // rest while the box was open.
+    void restingTimerPassesOnceAfterABox_data()
+    {
+        QTest::addColumn<bool>("restsInsideTheBox");
+        QTest::newRow("resting before the box") << false;
+        QTest::newRow("resting from inside the box") << true;
+    }
+    void restingTimerPassesOnceAfterABox()
+    {
+        QFETCH(bool, restsInsideTheBox);
+        QObject owner;
+        GameTimer timer(&owner, 2, true);
+        int passes = 0;
+        connect(&timer, &GameTimer::timeout, [&] { ++passes; });
+        if (!restsInsideTheBox)
+            timer.rest();
+        {
+            gx::ModalGuard outer;
+            if (restsInsideTheBox)
+                timer.rest();
+            {
+                gx::ModalGuard inner;
+            }
+            QTest::qWait(20);
+        }
+        QCOMPARE(passes, 0);
+        QTest::qWait(40);
+        QCOMPARE(passes, 1);
+        QVERIFY(timer.isResting());
+        // The next box brings the next pass.
+        {
+            gx::ModalGuard box;
+        }
+        QTest::qWait(20);
+        QCOMPARE(passes, 2);
+    }
+
+    // A resting timer that was stopped, restarted or deleted is no longer a resting one.
+    void restEndsWithStopStartAndDelete()
+    {
+        QObject owner;
+        GameTimer stopped(&owner, 2, true), restarted(&owner, 60000, true);
+        auto* deleted = new GameTimer(&owner, 2, true);
+        int passes = 0;
+        for (GameTimer* t : {&stopped, &restarted, deleted})
+            connect(t, &GameTimer::timeout, [&] { ++passes; });
+        for (GameTimer* t : {&stopped, &restarted, deleted})
+            t->rest();
+        stopped.stop();
+        QVERIFY(!stopped.isActive());
+        restarted.start();
+        QVERIFY(!restarted.isResting());
+        QVERIFY(restarted.remainingTime() > 1000);
+        delete deleted;
+        {
+            gx::ModalGuard box;
+        }
+        QTest::qWait(30);
+        QCOMPARE(passes, 0);
+    }
+
     void questionAnswers()
     {
         closeBoxAfter(20, [] {

@@ -167,6 +167,49 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player One:"));
     }
+
+    // While a human thinks the timers rest; a box brings one pass of each after it, which
+    // writes a damaged flags file whole again, and then they rest on.
+    void boxWhileAHumanThinks()
+    {
+        RealGame game;
+        Game g;
+        g.humans = 2;
+        g.flags = {0, 1, 0, 0};
+        writeGame(g);
+        game.random.pushDraw(3, 3);
+        QPointer<frmHaupt> w = game.shell.open<frmHaupt>();
+        QTRY_VERIFY(w->tmrPlayerPleite->isResting() && w->tmrPlayerZaehler->isResting());
+        QSignalSpy bankrupt(w->tmrPlayerPleite, &GameTimer::timeout), turn(w->tmrPlayerZaehler, &GameTimer::timeout);
+        QTest::qWait(120);
+        QCOMPARE(bankrupt.count() + turn.count(), 0);
+
+        // Damaged while the human thinks; the box stands long enough for many passes to fall due.
+        game.folder.put("pleite.dat", "1\r\n");
+        QString shown;
+        int passesWhileOpen = -1;
+        QByteArray flagsWhileOpen;
+        QTimer::singleShot(100, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                passesWhileOpen = bankrupt.count() + turn.count();
+                flagsWhileOpen = game.folder.bytes("pleite.dat");
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        w->cmdPlaceHorse->click(); // no horse chosen: refused with a box
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(passesWhileOpen, 0);
+        QCOMPARE(flagsWhileOpen, QByteArray("1\r\n"));
+        QTRY_COMPARE(bankrupt.count(), 1);
+        QTRY_COMPARE(turn.count(), 1);
+        QCOMPARE(game.folder.bytes("pleite.dat"), flagBytes(1, 0, 0, 0));
+        QVERIFY(w->tmrPlayerPleite->isResting() && w->tmrPlayerZaehler->isResting());
+        QTest::qWait(120);
+        QCOMPARE(bankrupt.count(), 1);
+        QCOMPARE(turn.count(), 1);
+        QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player One:"));
+    }
 };
 
 QTEST_MAIN(tst_frmHauptModal)

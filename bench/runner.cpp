@@ -75,8 +75,8 @@ std::string spread(Stats s, const char* unit, int decimals = 1)
 struct Options {
     int runs = 7;       // start-up runs of each program
     int cycles = 3;     // whole race cycles for the memory figure
-    int waitRounds = 3; // idle/waiting pairs for the betting window's CPU
-    int waitSeconds = 10;
+    int waitRounds = 3; // rounds over every window that waits
+    int waitSeconds = 4;
     int races = 1;      // races per speed for the tick fidelity
 };
 
@@ -426,36 +426,97 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
     }
 }
 
-void waitingWindow(Runner& runner, std::vector<Row>& rows)
+// "wait <window> <wake-ups/s> <% core> <main thread's wake-ups/s>" lines, by window.
+struct WaitCosts {
+    std::map<std::string, std::vector<double>> wakeUps, cpu, mainWakeUps;
+};
+
+WaitCosts waitCostsOf(const RunResult& r)
+{
+    WaitCosts c;
+    for (const std::string& line : r.lines) {
+        std::istringstream in(line);
+        std::string key, window;
+        double wakeUps, cpu, main;
+        if (in >> key >> window >> wakeUps >> cpu >> main && key == "wait") {
+            c.wakeUps[window].push_back(wakeUps);
+            c.cpu[window].push_back(cpu);
+            c.mainWakeUps[window].push_back(main);
+        }
+    }
+    return c;
+}
+
+void waitingWindows(Runner& runner, std::vector<Row>& rows)
 {
     const Options& opt = runner.options();
     const Platform& p = runner.display();
-    const RunResult w = runner.run("bench_waiting",
-                                   {std::to_string(opt.waitRounds), std::to_string(opt.waitSeconds)}, p,
-                                   opt.waitRounds * opt.waitSeconds * 3 + 60);
+    const std::string rounds = std::to_string(opt.waitRounds), seconds = std::to_string(opt.waitSeconds);
+    const int timeout = opt.waitRounds * opt.waitSeconds * 12 + 60;
+    const RunResult w = runner.run("bench_waiting", {rounds, seconds}, p, timeout);
+    WaitCosts c = waitCostsOf(w);
+    for (const char* mode : {"label", "edit"}) {
+        const WaitCosts b = waitCostsOf(runner.run("bench_bare", {"idle", rounds, seconds, mode}, p, timeout));
+        for (const auto& [window, v] : b.wakeUps) {
+            c.wakeUps[window] = v;
+            c.cpu[window] = b.cpu.at(window);
+            c.mainWakeUps[window] = b.mainWakeUps.at(window);
+        }
+    }
+    struct Waiting {
+        const char* key;
+        const char* name;
+        const char* reference; // "bare" a label, "bare-edit" a text box whose cursor blinks
+    };
+    static const std::vector<Waiting> windows = {
+        {"start", "start window", "bare"},
+        {"idle", "idle window", "bare"},
+        {"names", "names dialog", "bare"},
+        {"next-race", "next race window", "bare"},
+        {"betting", "betting window, a human's turn", "bare"},
+        {"betting-stake", "betting window, stake box in focus", "bare-edit"},
+        {"box", "a box over the betting window", "bare"},
+        {"results", "results window", "bare"},
+        {"highscore", "high score window", "bare"},
+        {"help", "help window", "bare"},
+    };
+    auto costs = [&](const std::string& key) {
+        if (!c.wakeUps.count(key))
+            return std::string("n/a");
+        return format("%s, %s", spread(stats(c.wakeUps[key]), "wake-ups/s", 1).c_str(),
+                      spread(stats(c.cpu[key]), "% core", 3).c_str());
+    };
+    for (const Waiting& window : windows) {
+        const std::string ref = window.reference;
+        const bool have = c.wakeUps.count(window.key) && c.wakeUps.count(ref);
+        const double wakeUps = have ? stats(c.wakeUps[window.key]).median - stats(c.wakeUps[ref]).median : NAN;
+        const double cpu = have ? stats(c.cpu[window.key]).median - stats(c.cpu[ref]).median : NAN;
+        rows.push_back({format("3. waiting: %s, %s", window.name, p.name.c_str()), costs(window.key),
+                        (ref == "bare" ? "bare label " : "bare text box, cursor blinking ") + costs(ref),
+                        have ? format("net %+.1f/s, %+.3f%%", wakeUps, cpu) : "n/a", "net <= 2/s, <= 0.1%",
+                        verdict(have ? std::optional(wakeUps <= 2 && cpu <= 0.1) : std::nullopt)});
+    }
+    if (c.mainWakeUps.count("betting-stake") && c.mainWakeUps.count("bare-edit"))
+        runner.note(format("Of the wake-ups with a text box in focus, the main thread's: the betting window %s, "
+                           "the bare text box %s; the rest are the X connection's own thread.",
+                           spread(stats(c.mainWakeUps["betting-stake"]), "/s", 1).c_str(),
+                           spread(stats(c.mainWakeUps["bare-edit"]), "/s", 1).c_str()));
     const auto v = values(w.lines);
     auto get = [&](const char* key) { return v.count(key) ? v.at(key) : std::vector<double>{}; };
-    const std::vector<double> idle = get("idle_pct"), window = get("window_pct");
-    std::vector<double> net;
-    for (size_t i = 0; i < std::min(idle.size(), window.size()); ++i)
-        net.push_back(window[i] - idle[i]);
-    const Stats n = stats(net), i = stats(idle), g = stats(window);
-    rows.push_back({"3. waiting betting window, CPU, " + p.name, spread(n, "% core", 2) + " net",
-                    spread(i, "% core", 2) + " idle", format("gross %.2f%%", g.median),
-                    "< 2% core", verdict(n.empty() ? std::nullopt : std::optional(n.median < 2.0))});
     const Stats pleite = stats(get("pleite_per_s")), zaehler = stats(get("zaehler_per_s"));
-    runner.note(format("While it waits, the betting window ran %s of its 2 ms check and %s of its "
+    runner.note(format("While a human thinks, the betting window ran %s of its 2 ms check and %s of its "
                        "50 ms step; the state files %s.",
-                       spread(pleite, "passes/s", 0).c_str(), spread(zaehler, "passes/s", 0).c_str(),
+                       spread(pleite, "passes/s", 1).c_str(), spread(zaehler, "passes/s", 1).c_str(),
                        get("files_ok").empty()       ? "were not checked"
                        : get("files_ok")[0] != 0 ? "held what the game says"
                                                  : "did NOT hold what the game says"));
-    const Stats timers = stats(get("timers_pct")), pass = stats(get("pass_us"));
-    runner.note(format("Of the betting window's CPU, two bare game timers of 2 and 50 ms that do "
-                       "nothing cost %s; one 2 ms pass's state-file work (read pleite.dat, write it "
+    const Stats timers = stats(get("timers_pct")), timerWakeUps = stats(get("timers_wakeups")),
+                pass = stats(get("pass_us"));
+    runner.note(format("Had the two timers of 2 and 50 ms run on while a human thinks, doing nothing, they "
+                       "would cost %s and %s; each 2 ms pass's state-file work (read pleite.dat, write it "
                        "back) takes %s, %.2f%% of a core at 500 passes a second.",
-                       spread(timers, "% core", 2).c_str(), spread(pass, "us", 1).c_str(),
-                       pass.median * 500 / 1e4));
+                       spread(timerWakeUps, "wake-ups/s", 0).c_str(), spread(timers, "% core", 2).c_str(),
+                       spread(pass, "us", 1).c_str(), pass.median * 500 / 1e4));
 }
 
 // "tick <speed> <nominal ms> <actual ms>" lines: the absolute errors and intervals by nominal.
@@ -585,7 +646,7 @@ int main(int argc, char** argv)
     Options opt;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
-            opt = {3, 1, 1, 5, 1};
+            opt = {3, 1, 1, 2, 1};
         } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             opt.runs = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -598,10 +659,10 @@ int main(int argc, char** argv)
     runner.startXvfb();
     std::vector<Row> rows;
     std::fprintf(stderr, "Measuring (about %d s)...\n",
-                 opt.runs * 3 + opt.cycles * 20 + opt.waitRounds * opt.waitSeconds * 2 + opt.races * 30 + 20);
+                 opt.runs * 3 + opt.cycles * 20 + opt.waitRounds * (opt.waitSeconds + 1) * 12 + opt.races * 30 + 20);
     rules(runner, rows);
     startUpAndMemory(runner, rows);
-    waitingWindow(runner, rows);
+    waitingWindows(runner, rows);
     raceTicks(runner, rows);
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.figure[0] < b.figure[0]; });
     printTable(rows);

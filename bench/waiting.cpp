@@ -1,33 +1,69 @@
-// CPU of the betting window while it waits for a human player, against the same process idle
-// with no window. Arguments: rounds, seconds per measurement.
+// What each window that waits for a player costs while it waits: wake-ups a second and CPU.
+// Arguments: rounds, seconds per measurement.
 //
-// Prints per round "idle_pct", "timers_pct" (two bare game timers of 2 and 50 ms that do
-// nothing: the toolkit's cost of waking up), "window_pct" (percent of one core), "pleite_per_s"
-// and "zaehler_per_s" (passes of the window's two timers); then "pass_us", the state-file work
-// of one 2 ms pass timed alone, and "files_ok" (1 when the files hold what the game says).
+// Prints per round and window "wait <window> <wake-ups per s> <percent of one core>", a
+// wake-up being one voluntary context switch of any of the process's threads (it went to
+// sleep, so something woke it); for the betting window also "pleite_per_s" and
+// "zaehler_per_s" (passes of its two timers while it waited) and "files_ok" (1 when the files
+// hold what the game says). Then "timers_pct" and "timers_wakeups", two bare running game
+// timers of 2 and 50 ms that do nothing, and "pass_us", one bankrupt pass's state-file work.
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support.h"
 #include "rules/racecard.h"
 #include "state/statefiles.h"
 #include "ui/gametimer.h"
 #include "windows/frmHaupt.h"
+#include "windows/frmHelp.h"
+#include "windows/frmHighScore.h"
+#include "windows/frmLeer.h"
+#include "windows/frmNextRace.h"
+#include "windows/frmRennergebnisse.h"
+#include "windows/frmSelectingNames.h"
+#include "windows/frmStart.h"
 
 using namespace gx;
 using namespace gx::bench;
 
 namespace {
 
-// Percent of one core this process used over ms of running its event loop.
-double cpuPercentOver(int ms)
+long wakeUps(int who = RUSAGE_SELF)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_nvcsw;
+}
+
+struct Cost {
+    double wakeUpsPerS = 0, cpuPct = 0, mainWakeUpsPerS = 0;
+};
+
+// What the process costs over ms of running its event loop (or of `wait`, which must run it).
+Cost costOver(int ms, const std::function<void(int)>& wait = runFor)
 {
     const double c0 = cpuSeconds(), t0 = nowMs();
-    runFor(ms);
-    return (cpuSeconds() - c0) / ((nowMs() - t0) / 1000.0) * 100.0;
+    const long w0 = wakeUps(), m0 = wakeUps(RUSAGE_THREAD);
+    wait(ms);
+    const long w1 = wakeUps(), m1 = wakeUps(RUSAGE_THREAD);
+    const double seconds = (nowMs() - t0) / 1000.0;
+    return {(w1 - w0) / seconds, (cpuSeconds() - c0) / seconds * 100.0, (m1 - m0) / seconds};
+}
+
+void print(const char* window, Cost c)
+{
+    std::printf("wait %s %.3f %.4f %.3f\n", window, c.wakeUpsPerS, c.cpuPct, c.mainWakeUpsPerS);
+    std::fflush(stdout);
 }
 
 RaceCard shownCard(const frmHaupt& w)
@@ -38,59 +74,130 @@ RaceCard shownCard(const frmHaupt& w)
     return card;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// A game of one human player against three computer players, all with money, the venue drawn.
+void writeGameUnderWay()
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    setUpApplication();
-    Session s;
-
-    // A game of one human player against three computer players, all with money.
-    state::writeStartValues();
     state::writeHumanCount(1);
     state::writeNames({"Human 1", "Computer 1", "Computer 2", "Computer 3"});
     state::writeMoney({5000, 5000, 5000, 5000});
     state::writeVenue(2);
     state::emptyAllBetSlots();
+}
+
+template <class W> W* settled(W* window, const std::function<bool()>& ready, const char* what)
+{
+    if (!window || !waitFor(ready, 5000)) {
+        std::fprintf(stderr, "bench_waiting: %s did not come to wait\n", what);
+        std::exit(1);
+    }
+    // The first paint, the window manager's answer and any one-off step are done with.
+    runFor(300);
+    return window;
+}
+
+// One window that waits, measured from its opening in the state the game leaves it in.
+void measure(const char* name, const std::function<QWidget*()>& open, int ms)
+{
+    QPointer<QWidget> w = open();
+    print(name, costOver(ms));
+    if (w)
+        w->close();
+    runFor(200);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int ms = seconds * 1000;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    setUpApplication();
+    Session s;
+    state::writeStartValues();
 
     bool filesOk = true;
     for (int r = 0; r < rounds; ++r) {
-        std::printf("idle_pct %.4f\n", cpuPercentOver(seconds * 1000));
-        {
-            QObject owner;
-            GameTimer check(&owner, 2, true), step(&owner, 50, true);
-            QObject::connect(&check, &GameTimer::timeout, [] {});
-            QObject::connect(&step, &GameTimer::timeout, [] {});
-            std::printf("timers_pct %.4f\n", cpuPercentOver(seconds * 1000));
-        }
+        measure("start", [&] { return settled(s.shell.open<frmStart>(), [] { return true; }, "start"); }, ms);
+        measure("idle", [&] { return settled(s.shell.open<frmLeer>(), [] { return true; }, "idle"); }, ms);
+        measure("names", [&] {
+            state::writeHumanCount(2);
+            auto* w = s.shell.open<frmSelectingNames>();
+            return settled(w, [w] { return !w->txtName[4]->text().isEmpty(); }, "names");
+        }, ms);
+        writeGameUnderWay();
+        measure("next-race", [&] {
+            auto* w = s.shell.open<frmNextRace>();
+            return settled(w, [w] { return !w->txtNextRace->text().isEmpty(); }, "next race");
+        }, ms);
+        writeGameUnderWay();
 
-        frmHaupt* w = s.shell.open<frmHaupt>();
-        // Waiting for player 1: the race card is drawn and the turn-order step is running.
-        if (!waitFor([&] { return !w->optHorse[1]->text().isEmpty() && w->tmrPlayerZaehler->isActive(); },
-                     5000)) {
-            std::fprintf(stderr, "bench_waiting: the betting window did not come to wait\n");
-            return 1;
-        }
-        runFor(200);
+        // The betting window as it opens for player 1, then with the stake box in focus.
+        frmHaupt* betting = nullptr;
+        const auto openBetting = [&] {
+            betting = s.shell.open<frmHaupt>();
+            return settled(betting, [&] { return !betting->optHorse[1]->text().isEmpty(); }, "betting");
+        };
         int pleite = 0, zaehler = 0;
-        QObject::connect(w->tmrPlayerPleite, &GameTimer::timeout, [&] { ++pleite; });
-        QObject::connect(w->tmrPlayerZaehler, &GameTimer::timeout, [&] { ++zaehler; });
-        const double t0 = nowMs();
-        std::printf("window_pct %.4f\n", cpuPercentOver(seconds * 1000));
-        const double elapsed = (nowMs() - t0) / 1000.0;
-        std::printf("pleite_per_s %.1f\nzaehler_per_s %.1f\n", pleite / elapsed, zaehler / elapsed);
+        measure("betting", [&] {
+            QWidget* w = openBetting();
+            QObject::connect(betting->tmrPlayerPleite, &GameTimer::timeout, [&] { ++pleite; });
+            QObject::connect(betting->tmrPlayerZaehler, &GameTimer::timeout, [&] { ++zaehler; });
+            return w;
+        }, ms);
+        std::printf("pleite_per_s %.1f\nzaehler_per_s %.1f\n", pleite * 1000.0 / ms, zaehler * 1000.0 / ms);
+        measure("betting-stake", [&] {
+            QWidget* w = openBetting();
+            betting->activateWindow();
+            betting->txtEinsatz->setFocus();
+            runFor(300);
+            // The waiting wrote what the game says: the race card shown, nobody marked bankrupt.
+            filesOk = filesOk && state::readRaceCard() == shownCard(*betting)
+                      && state::readBankruptFlags() == state::Flags{0, 0, 0, 0};
+            return w;
+        }, ms);
 
-        // The waiting wrote what the game says: the race card shown, nobody marked bankrupt.
-        filesOk = filesOk && state::readRaceCard() == shownCard(*w)
-                  && state::readBankruptFlags() == state::Flags{0, 0, 0, 0};
-        w->close();
-        runFor(100);
+        // A box over the betting window: "Game Paused", closed once measured.
+        {
+            QPointer<QWidget> w = openBetting();
+            Cost box;
+            QTimer::singleShot(300, [&] {
+                box = costOver(ms);
+                if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    open->done(QMessageBox::Ok);
+            });
+            BoxMessages().info(QStringLiteral("    -Game Paused-    "));
+            print("box", box);
+            if (w)
+                w->close();
+            runFor(200);
+        }
+
+        measure("results", [&] {
+            state::writeFinishingOrder(raceCard(1));
+            state::writeBetSlot(1, 1, Bet{1, "E.T.", 1, 1, 100});
+            auto* w = s.shell.open<frmRennergebnisse>();
+            return settled(w, [w] { return !w->lblKontoPlayer[1]->text().isEmpty(); }, "results");
+        }, ms);
+        measure("highscore", [&] {
+            auto* w = s.shell.open<frmHighScore>();
+            return settled(w, [w] { return !w->tmrStandLaden->isActive(); }, "high score");
+        }, ms);
+        measure("help", [&] { return settled(s.shell.open<frmHelp>(), [] { return true; }, "help"); }, ms);
     }
-    // What the 2 ms pass does with the files while it waits: read the flags, write them back.
+
+    // What the betting window's timers cost when they run, doing nothing but waking up.
+    {
+        QObject owner;
+        GameTimer check(&owner, 2, true), step(&owner, 50, true);
+        QObject::connect(&check, &GameTimer::timeout, [] {});
+        QObject::connect(&step, &GameTimer::timeout, [] {});
+        const Cost timers = costOver(ms);
+        std::printf("timers_pct %.4f\ntimers_wakeups %.1f\n", timers.cpuPct, timers.wakeUpsPerS);
+    }
+    // What one bankrupt pass does with the files: read the flags, write them back.
     constexpr int passes = 5000;
     const double t0 = nowMs();
     for (int i = 0; i < passes; ++i)

@@ -102,6 +102,7 @@ public:
         root_ = mkdtemp(pattern);
         runtime_ = root_ / "runtime";
         fs::create_directory(runtime_);
+        cache_ = root_ / "cache";
         chmod(runtime_.c_str(), 0700);
         log_ = root_ / "stderr.log";
     }
@@ -142,11 +143,17 @@ public:
     void startBusyLoops(int n);
     void stopBusyLoops();
     const Options& options() const { return opt_; }
+    // The pictures the game keeps between runs go: the next run starts as a first one does.
+    void forgetPictures()
+    {
+        std::error_code ignored;
+        fs::remove_all(cache_, ignored);
+    }
 
 private:
     fs::path bin_;
     Options opt_;
-    fs::path root_, runtime_, log_;
+    fs::path root_, runtime_, cache_, log_;
     pid_t xvfb_ = -1;
     std::vector<Platform> platforms_;
     std::vector<pid_t> busy_;
@@ -212,11 +219,13 @@ Runner::Child Runner::spawn(const std::string& program, const std::vector<std::s
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0
-            && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0)
+            && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("XDG_CACHE_HOME=", 0) != 0)
             env.push_back(entry);
     }
     env.insert(env.end(), p.env.begin(), p.env.end());
     env.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
+    // The run's own cache folder, where the game keeps the pictures it has drawn.
+    env.push_back("XDG_CACHE_HOME=" + cache_.string());
     std::vector<char*> envp, argv;
     for (std::string& e : env)
         envp.push_back(e.data());
@@ -397,8 +406,23 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
         rows.push_back({"1. start-up to start window painted, " + p.name, spread(stats(game), "ms"),
                         spread(stats(bare), "ms") + " bare label", spread(r, "x", 2), "<= 1.2x",
                         verdict(r.empty() ? std::nullopt : std::optional(r.median <= 1.2))});
+        // The very first start, with no pictures kept yet: it draws them and keeps them.
+        std::vector<double> first, firstRatios;
+        for (int i = 0; i < opt.runs; ++i) {
+            const RunResult b = runner.run("bench_bare", {}, p, 30);
+            runner.forgetPictures();
+            const RunResult g = runner.run("bench_startup", {}, p, 30);
+            if (g.ok && !std::isnan(g.paintedMs))
+                first.push_back(g.paintedMs);
+            if (b.ok && g.ok && !std::isnan(b.paintedMs) && !std::isnan(g.paintedMs))
+                firstRatios.push_back(g.paintedMs / b.paintedMs);
+        }
+        rows.push_back({"1. the same, first start (no pictures kept yet), " + p.name, spread(stats(first), "ms"),
+                        "bare label as above", spread(stats(firstRatios), "x", 2), "-", "-"});
 
         std::vector<double> rss, cycleMs, anon, file;
+        // Not counted: it keeps the pictures of a whole cycle, as a player's first race does.
+        runner.run("bench_cycle", {}, p, 120);
         for (int i = 0; i < opt.cycles; ++i) {
             const RunResult c = runner.run("bench_cycle", {}, p, 120);
             if (!c.ok)

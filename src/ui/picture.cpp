@@ -1,5 +1,6 @@
-// Pictures: SVG resources drawn once per size and painted as pixels; they take clicks.
+// Pictures: SVG resources drawn once per size, kept as pixels across runs; they take clicks.
 #include "picture.h"
+#include "picturecache.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -21,14 +22,20 @@ const QPixmap& drawn(const QString& resource, QSize size, qreal ratio)
     static std::map<std::tuple<QString, int, int, qreal>, QPixmap> cache;
     QPixmap& pixmap = cache[{resource, size.width(), size.height(), ratio}];
     if (pixmap.isNull()) {
-        // Drawn at the screen's own pixels, so the picture stays sharp at any scale.
+        // Drawn at the screen's own pixels, so the picture stays sharp at any scale; a run
+        // before this one may have drawn it already.
         const QSize pixels = (QSizeF(size) * ratio).toSize();
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        const QByteArray key = pictureCache::resourceKey(resource, pixels, ratio);
+        QImage image = pictureCache::load(key, pixels);
+        if (image.isNull()) {
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            }
+            pictureCache::store(key, image);
         }
         pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(ratio);
@@ -36,6 +43,14 @@ const QPixmap& drawn(const QString& resource, QSize size, qreal ratio)
     return pixmap;
 }
 } // namespace
+
+QIcon pictureIcon(const QString& resource)
+{
+    QIcon icon;
+    for (int side : {16, 32, 64, 128})
+        icon.addPixmap(drawn(resource, QSize(side, side), 1.0));
+    return icon;
+}
 
 Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource)
 {

@@ -1,6 +1,7 @@
 // A picture drawn from one of the game's SVG resources, sharp at any scale; it takes clicks.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -23,5 +24,9 @@ protected:
 private:
     QString resource_;
 };
+
+// A window icon drawn from one of the game's SVG resources at the sizes a desktop asks a
+// scalable icon for, kept as pictures are, so showing a window draws no SVG.
+QIcon pictureIcon(const QString& resource);
 
 } // namespace gx

@@ -1,11 +1,11 @@
 #include "game.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "frmStart.h"
 #include "state/statefiles.h"
 #include "ui/frontrequests.h"
+#include "ui/picture.h"
 
 namespace gx {
 
@@ -13,7 +13,7 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Gallivex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.gallivex.Gallivex"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    QApplication::setWindowIcon(pictureIcon(QStringLiteral(":/icon.svg")));
     // The Shell, not Qt, decides when the game ends: a hand-over must not end it half-way.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,0 +1,180 @@
+// The pictures kept between runs: found by content, size and scale; a bad file is never shown.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/testcore.h"
+#include "ui/picture.h"
+#include "ui/picturecache.h"
+
+using namespace gx;
+
+namespace {
+
+const QString tools = QStringLiteral(":/tools.svg");
+
+QImage solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+QString fileOf(const QByteArray& key)
+{
+    return pictureCache::folder() + "/" + QString::fromLatin1(key.toHex()) + ".px";
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The picture as the player sees it, painted at its size.
+QImage painted(const QString& resource, QSize size)
+{
+    Picture picture(resource);
+    picture.resize(size);
+    return picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+class tst_PictureCache : public QObject {
+    Q_OBJECT
+private slots:
+    // Each test case has a cache folder of its own.
+    void init()
+    {
+        cache_.reset(new QTemporaryDir);
+        qputenv("XDG_CACHE_HOME", cache_->path().toLocal8Bit());
+    }
+
+    void keptInThePlayersCacheFolder()
+    {
+        test::WorkingFolder game;
+        const QByteArray key = pictureCache::key("<svg/>", QSize(3, 2), 1.0);
+        QCOMPARE(pictureCache::folder(), cache_->path() + "/gallivex/pictures");
+        const QImage image = solid(QSize(3, 2), QColor(10, 200, 30, 255));
+        pictureCache::store(key, image);
+        QVERIFY(QFile::exists(fileOf(key)));
+        QCOMPARE(QDir(pictureCache::folder()).entryList(QDir::Files), QStringList{QString::fromLatin1(key.toHex()) + ".px"});
+        QCOMPARE(pictureCache::load(key, QSize(3, 2)), image);
+        QVERIFY(game.files().isEmpty()); // nothing beside the state files
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("the same picture") << QByteArray("<svg width='1'/>") << QSize(40, 30) << 1.0 << true;
+        QTest::newRow("one byte changed") << QByteArray("<svg width='2'/>") << QSize(40, 30) << 1.0 << false;
+        QTest::newRow("wider") << QByteArray("<svg width='1'/>") << QSize(41, 30) << 1.0 << false;
+        QTest::newRow("taller") << QByteArray("<svg width='1'/>") << QSize(40, 31) << 1.0 << false;
+        QTest::newRow("another scale") << QByteArray("<svg width='1'/>") << QSize(40, 30) << 1.25 << false;
+    }
+    void keys()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, same);
+        const QByteArray base = pictureCache::key("<svg width='1'/>", QSize(40, 30), 1.0);
+        QCOMPARE(pictureCache::key(svg, pixels, ratio) == base, same);
+        QVERIFY(pictureCache::key(QByteArray(), pixels, ratio).isEmpty());
+        QVERIFY(pictureCache::resourceKey(QStringLiteral(":/no such picture.svg"), pixels, ratio).isEmpty());
+        QVERIFY(!pictureCache::resourceKey(tools, pixels, ratio).isEmpty());
+    }
+
+    void badFileReadsAsMissing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("a pixel changed") << "pixel";
+        QTest::newRow("cut short") << "short";
+        QTest::newRow("a byte more") << "longer";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("the checksum changed") << "checksum";
+        QTest::newRow("another picture's file under this name") << "other";
+        QTest::newRow("asked at another size") << "size";
+    }
+    void badFileReadsAsMissing()
+    {
+        QFETCH(QString, damage);
+        const QByteArray key = pictureCache::key("<svg a/>", QSize(4, 4), 1.0);
+        const QByteArray other = pictureCache::key("<svg b/>", QSize(4, 4), 1.0);
+        pictureCache::store(key, solid(QSize(4, 4), Qt::blue));
+        pictureCache::store(other, solid(QSize(4, 4), Qt::red));
+        QByteArray bytes = bytesOf(fileOf(key));
+        QSize asked(4, 4);
+        if (damage == "pixel")
+            bytes[bytes.size() - 20] = static_cast<char>(bytes[bytes.size() - 20] ^ 1);
+        else if (damage == "short")
+            bytes.chop(1);
+        else if (damage == "longer")
+            bytes += '\0';
+        else if (damage == "empty")
+            bytes.clear();
+        else if (damage == "checksum")
+            bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x80);
+        else if (damage == "other")
+            bytes = bytesOf(fileOf(other));
+        else if (damage == "size")
+            asked = QSize(2, 8);
+        put(fileOf(key), bytes);
+        QVERIFY(pictureCache::load(key, asked).isNull());
+    }
+
+    // The picture shown comes from the cache when a good file is there, and is drawn afresh
+    // (and kept whole again) when the file is bad.
+    void pictureUsesOnlyAGoodFile()
+    {
+        const QSize good(61, 41), bad(62, 42);
+        const QImage drawn = painted(tools, QSize(63, 43)); // drawn from its SVG, then kept
+        QVERIFY(QFile::exists(fileOf(pictureCache::resourceKey(tools, QSize(63, 43), 1.0))));
+        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, QSize(63, 43), 1.0), QSize(63, 43)), drawn);
+
+        const QImage green = solid(good, Qt::green);
+        pictureCache::store(pictureCache::resourceKey(tools, good, 1.0), green);
+        QCOMPARE(painted(tools, good), green);
+
+        const QString badFile = fileOf(pictureCache::resourceKey(tools, bad, 1.0));
+        pictureCache::store(pictureCache::resourceKey(tools, bad, 1.0), solid(bad, Qt::green));
+        QByteArray bytes = bytesOf(badFile);
+        bytes[100] = static_cast<char>(bytes[100] ^ 0x55);
+        put(badFile, bytes);
+        const QImage shown = painted(tools, bad);
+        QVERIFY(shown.pixelColor(bad.width() / 2, bad.height() / 2) != QColor(Qt::green)
+                || shown.pixelColor(2, 2) != QColor(Qt::green));
+        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, bad, 1.0), bad), shown);
+    }
+
+    // No cache folder can be made: nothing is kept and the pictures are drawn as ever.
+    void noCacheFolder()
+    {
+        put(cache_->path() + "/gallivex", "a file where the folder belongs");
+        const QByteArray key = pictureCache::resourceKey(tools, QSize(30, 20), 1.0);
+        pictureCache::store(key, solid(QSize(30, 20), Qt::blue));
+        QVERIFY(pictureCache::load(key, QSize(30, 20)).isNull());
+        const QImage shown = painted(tools, QSize(30, 20));
+        QVERIFY(shown.pixelColor(15, 10).alpha() > 0 || shown.pixelColor(5, 5).alpha() > 0);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> cache_;
+};
+
+QTEST_MAIN(tst_PictureCache)
+#include "tst_picturecache.moc"

@@ -78,6 +78,7 @@ struct Options {
     int waitRounds = 3; // rounds over every window that waits
     int waitSeconds = 4;
     int races = 1;      // races per speed for the tick fidelity
+    std::string only;   // one part alone: "rules", "startup" (start-up and memory), "waiting", "ticks"
 };
 
 struct Platform {
@@ -670,24 +671,39 @@ int main(int argc, char** argv)
     Options opt;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
-            opt = {3, 1, 1, 2, 1};
+            opt.runs = 3;
+            opt.cycles = 1;
+            opt.waitRounds = 1;
+            opt.waitSeconds = 2;
+            opt.races = 1;
         } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             opt.runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            opt.only = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--quick] [--runs N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--only rules|startup|waiting|ticks]\n", argv[0]);
             return 2;
         }
     }
+    if (!opt.only.empty() && opt.only != "rules" && opt.only != "startup" && opt.only != "waiting" && opt.only != "ticks") {
+        std::fprintf(stderr, "%s: no part called %s\n", argv[0], opt.only.c_str());
+        return 2;
+    }
+    const auto part = [&](const char* name) { return opt.only.empty() || opt.only == name; };
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
     Runner runner(bin, opt);
     runner.startXvfb();
     std::vector<Row> rows;
     std::fprintf(stderr, "Measuring (about %d s)...\n",
                  opt.runs * 3 + opt.cycles * 20 + opt.waitRounds * (opt.waitSeconds + 1) * 12 + opt.races * 30 + 20);
-    rules(runner, rows);
-    startUpAndMemory(runner, rows);
-    waitingWindows(runner, rows);
-    raceTicks(runner, rows);
+    if (part("rules"))
+        rules(runner, rows);
+    if (part("startup"))
+        startUpAndMemory(runner, rows);
+    if (part("waiting"))
+        waitingWindows(runner, rows);
+    if (part("ticks"))
+        raceTicks(runner, rows);
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.figure[0] < b.figure[0]; });
     printTable(rows);
     for (const std::string& n : runner.notes())

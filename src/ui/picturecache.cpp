@@ -63,7 +63,11 @@ quint32 number(const char* p)
 
 QString folder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    // A relative XDG_CACHE_HOME is not valid and is ignored, as the XDG base directories say:
+    // taken as it is, it would put the pictures in the game's folder beside its state files.
+    if (!base.isEmpty() && QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
     return base.isEmpty() ? QString() : base + QStringLiteral("/gallivex/pictures");
 }
 

@@ -74,6 +74,14 @@ private slots:
         QVERIFY(game.files().isEmpty()); // nothing beside the state files
     }
 
+    // A relative XDG_CACHE_HOME is ignored: the pictures never land in the game's folder.
+    void relativeCacheHomeIgnored()
+    {
+        test::WorkingFolder game;
+        qputenv("XDG_CACHE_HOME", "cache");
+        QCOMPARE(pictureCache::folder(), QDir::homePath() + "/.cache/gallivex/pictures");
+    }
+
     void keys_data()
     {
         QTest::addColumn<QByteArray>("svg");

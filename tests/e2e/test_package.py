@@ -1,7 +1,7 @@
 """The Debian package, from making it to removing it: scripts/package builds it, lintian finds
 no error (and no warning the README does not name), apt-get installs it, a player who is not
-root starts the installed game, which keeps its files in his data folder only, and apt-get
-removes it again, leaving nothing of it under /usr.
+root starts the installed game, which keeps its files in his data folder and its pictures in
+his cache folder, nowhere else, and apt-get removes it again, leaving nothing of it under /usr.
 
 It installs into the real system, so it runs as root only, one at a time on the machine."""
 
@@ -166,9 +166,12 @@ def play_installed(version, root, shots):
 
     answer = subprocess.run(["gallivex", "--version"], cwd=cwd, env=env, capture_output=True, text=True, **user)
     check((answer.returncode, answer.stdout) == (0, "Gallivex %s\n" % version), "--version: %r" % (answer,))
-    files = all_files(root)
+    # Besides the six start files in the data folder, only the pictures kept in the cache folder.
+    cache = os.path.join("home", ".cache", "gallivex", "pictures") + os.sep
+    files = [f for f in all_files(root) if not f.startswith(cache)]
     expected = sorted(os.path.join("home", ".local", "share", "gallivex", n) for n in names)
     check(files == expected, "the game's files are %s, not the six start files in the data folder" % files)
+    check(any(f.startswith(cache) for f in all_files(root)), "no pictures kept in " + cache)
 
 
 def check_removed(paths):

@@ -308,14 +308,23 @@ def new_game(game, idle, humans, names=None):
     game.keys(idle, "alt+f")
     time.sleep(0.2)
     game.keys(idle, "n")
-    dialog = game.wait_new_window(known)
+    return count_and_names(game, game.wait_new_window(known), humans, names)
+
+
+def count_and_names(game, count, humans, names=None, fourth=None):
+    """The count dialog answered by its key, the names dialog given the names (or left at its
+    defaults, the fourth of them awaited when named) and confirmed; returns the window after it."""
+    known = game.window_ids(".")
     game.press(str(humans))
-    game.wait_gone(dialog)
-    names_dialog = game.wait_new_window(known + [dialog])
-    wait_until("the default names", lambda: game.node("Player One:", showing=True))
-    if names:
-        for caption, name in zip(PLAYER_CAPTIONS, names):
-            game.set_text(caption, name)
+    game.wait_gone(count)
+    names_dialog = game.wait_new_window(known)
+    if fourth is None:
+        wait_until("the default names", lambda: game.node("Player One:", showing=True))
+    else:
+        wait_until("the default names", lambda: game.node("Player Four:", pyatspi.ROLE_TEXT)
+                   .queryText().getText(0, -1) == fourth)
+    for caption, name in zip(PLAYER_CAPTIONS, names or ()):
+        game.set_text(caption, name)
     known = game.window_ids(".")
     game.keys(names_dialog, "Return")
     game.wait_gone(names_dialog)

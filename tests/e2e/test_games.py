@@ -12,7 +12,7 @@ import sys
 import pyatspi
 
 import statecheck as sc
-from gamedriver import check, new_game, start_to_idle
+from gamedriver import check, count_and_names, new_game, start_to_idle
 from gameplay import PlayedGame as Game
 from gameplay import (Cases, alerts, answer, check_files, choose_venue, drawn_venue, finish_placing,
                       menu_item, menu_keys, money, next_race, panel, place_bet, placings,
@@ -290,16 +290,7 @@ def new_game_midway(binary, shots):
         check(len([w for w in game.window_ids(".") if w not in known]) == 2,
               "the idle window and the count dialog have opened")
         check(sc.snapshot(game.folder) == files, "the bets placed so far stay as written")
-        known = game.window_ids(".")
-        game.press("3")
-        game.wait_gone(count)
-        names = game.wait_new_window(known)
-        wait_until("the default names", lambda: game.node("Player Four:", pyatspi.ROLE_TEXT)
-                   .queryText().getText(0, -1) == "Computer 1")
-        known = game.window_ids(".")
-        game.keys(names, "Return")
-        game.wait_gone(names)
-        window = game.wait_new_window(known)
+        window = count_and_names(game, count, 3, fourth="Computer 1")
         venue = drawn_venue(game)
         check(state(game, "hum.dat") == [3], "three humans")
         check(money(game) == [5000] * 4, "5000 each")
@@ -325,16 +316,7 @@ def player_names_left_open(binary, shots):
         menu_keys(game, betting, "f", "n", "New Game")
         game.wait_gone(betting)
         count = game.wait_new_window(known)
-        known = game.window_ids(".")
-        game.press("4")
-        game.wait_gone(count)
-        names = game.wait_new_window(known)
-        wait_until("the default names", lambda: game.node("Player Four:", pyatspi.ROLE_TEXT)
-                   .queryText().getText(0, -1) == "Human 4")
-        known = game.window_ids(".")
-        game.keys(names, "Return")
-        game.wait_gone(names)
-        game.wait_new_window(known)
+        count_and_names(game, count, 4, fourth="Human 4")
         check(state(game, "hum.dat") == [4], "four humans")
         check(state(game, "namen.dat") == ["Human %d" % p for p in range(1, 5)], "the new game's names")
         # The old dialog went with the old game: no OK of it can write its names over these.

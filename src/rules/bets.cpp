@@ -3,10 +3,12 @@
 
 #include <limits>
 
+#include "texts.h"
+
 namespace gx {
 
 const std::array<BetKind, 11> betKinds = {{
-    {"opt1To1", "Win", 0, 1, 1},
+    {"opt1To1", GX_TR_NOOP("gx::bets", "Win"), 0, 1, 1},
     {"opt1To2", "1 - 2", 1, 1, 2},
     {"opt3To4", "3 - 4", 1, 3, 4},
     {"opt5To6", "5 - 6", 1, 5, 6},
@@ -22,14 +24,21 @@ const std::array<BetKind, 11> betKinds = {{
 std::string kindText(int low, int high)
 {
     if (low == 1 && high == 1)
-        return "Win";
+        return GX_TR_NOOP("gx::bets", "Win");
     return std::to_string(low) + "-" + std::to_string(high);
 }
 
 std::string placingText(std::string_view horse, int low, int high, std::int32_t stake)
 {
+    return placingText(horse, kindText(low, high), stake);
+}
+
+std::string placingText(std::string_view horse, std::string_view kind, std::int32_t stake)
+{
     std::string text(horse);
-    text += "  " + kindText(low, high) + "  $" + std::to_string(stake);
+    text += "  ";
+    text += kind;
+    text += "  $" + std::to_string(stake);
     return text;
 }
 
@@ -56,16 +65,16 @@ std::optional<std::string_view> betRefusal(std::string_view stakeText, bool hors
                                            bool kindChosen, std::int32_t money)
 {
     if (stakeText.empty())
-        return "Enter your money !";
+        return GX_TR_NOOP("gx::bets", "Enter your money !");
     const auto stake = parseStake(stakeText);
     if (!stake)
-        return "Enter your money !";
+        return GX_TR_NOOP("gx::bets", "Enter your money !");
     if (!horseChosen)
-        return "Choose a horse !";
+        return GX_TR_NOOP("gx::bets", "Choose a horse !");
     if (!kindChosen)
-        return "Choose a place !";
+        return GX_TR_NOOP("gx::bets", "Choose a place !");
     if (*stake > money)
-        return "You don't have so much money jet !";
+        return GX_TR_NOOP("gx::bets", "You don't have so much money jet !");
     return std::nullopt;
 }
 

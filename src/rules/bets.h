@@ -35,11 +35,14 @@ struct Bet {
 std::string kindText(int low, int high);
 // The placing label's text: horse, two blanks, kind text, two blanks, "$" and the stake.
 std::string placingText(std::string_view horse, int low, int high, std::int32_t stake);
+// The same with the kind text as shown (its translation).
+std::string placingText(std::string_view horse, std::string_view kind, std::int32_t stake);
 
 // The stake as typed: a whole number of 0 or more (blanks around it allowed), else nothing.
 // A negative stake would gain its amount when the bet loses, so it is refused.
 std::optional<std::int32_t> parseStake(std::string_view text);
 
+// The texts of the kinds and refusals are marked for translation (texts.h).
 // The refusal message for a Place Horse press, checked in the window's order, or nothing
 // when the bet may be placed. money is the player's money as read when the window opened.
 std::optional<std::string_view> betRefusal(std::string_view stakeText, bool horseChosen,

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "texts.h"
+
 namespace gx {
 
 const std::array<std::string_view, horseCount> horseNames = {
@@ -21,13 +23,20 @@ struct Venue {
 };
 
 constexpr std::array<Venue, venueCount> venues = {{
-    {"Manhattan 1,5 Miles", "1,5 Miles", "Manhattan 1,5 Miles", 31, false},
-    {"Cicago 1,0 Miles", "1,0 Miles", "Cicago      1,0 Miles", 50, false},
-    {"New York 2,5 Miles", "2,5 Miles", "New York      2,5 Miles", 49, true},
-    {"St. Louis 2,5 Miles", "2,5 Miles", "St. Louis      2,5 Miles", 49, true},
-    {"Las Vegas 1,5 Miles", "1,5 Miles", "Las Vegas 1,5 Miles", 43, true},
-    {"Boston 2,0 Miles", "2,0 Miles", "Boston       2,0 Miles", 50, true},
-    {"Virginia 1,0 Miles", "1,0 Miles", "Virginia     1,0 Miles", 49, false},
+    {GX_TR_NOOP("gx::venues", "Manhattan 1,5 Miles"), GX_TR_NOOP("gx::venues", "1,5 Miles"),
+     GX_TR_NOOP("gx::venues", "Manhattan 1,5 Miles"), 31, false},
+    {GX_TR_NOOP("gx::venues", "Cicago 1,0 Miles"), GX_TR_NOOP("gx::venues", "1,0 Miles"),
+     GX_TR_NOOP("gx::venues", "Cicago      1,0 Miles"), 50, false},
+    {GX_TR_NOOP("gx::venues", "New York 2,5 Miles"), GX_TR_NOOP("gx::venues", "2,5 Miles"),
+     GX_TR_NOOP("gx::venues", "New York      2,5 Miles"), 49, true},
+    {GX_TR_NOOP("gx::venues", "St. Louis 2,5 Miles"), GX_TR_NOOP("gx::venues", "2,5 Miles"),
+     GX_TR_NOOP("gx::venues", "St. Louis      2,5 Miles"), 49, true},
+    {GX_TR_NOOP("gx::venues", "Las Vegas 1,5 Miles"), GX_TR_NOOP("gx::venues", "1,5 Miles"),
+     GX_TR_NOOP("gx::venues", "Las Vegas 1,5 Miles"), 43, true},
+    {GX_TR_NOOP("gx::venues", "Boston 2,0 Miles"), GX_TR_NOOP("gx::venues", "2,0 Miles"),
+     GX_TR_NOOP("gx::venues", "Boston       2,0 Miles"), 50, true},
+    {GX_TR_NOOP("gx::venues", "Virginia 1,0 Miles"), GX_TR_NOOP("gx::venues", "1,0 Miles"),
+     GX_TR_NOOP("gx::venues", "Virginia     1,0 Miles"), 49, false},
 }};
 
 // Rows in the order of horseNames, columns venues 1 to 7.
@@ -67,13 +76,26 @@ std::optional<std::string_view> venueDistance(int venue)
     return std::nullopt;
 }
 
+std::optional<std::string_view> choosingButtonText(int venue)
+{
+    if (const Venue* v = venueAt(venue))
+        return v->buttonText;
+    return std::nullopt;
+}
+
 std::string choosingButtonCaption(int venue)
+{
+    const auto text = choosingButtonText(venue);
+    return text ? choosingButtonCaption(venue, *text) : std::string();
+}
+
+std::string choosingButtonCaption(int venue, std::string_view text)
 {
     const Venue* v = venueAt(venue);
     if (!v)
         return {};
     std::string caption(v->leadingBlanks, ' ');
-    caption += v->buttonText;
+    caption += text;
     if (v->trailingBlank)
         caption += ' ';
     return caption;

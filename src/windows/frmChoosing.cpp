@@ -9,6 +9,7 @@
 #include "state/statefiles.h"
 #include "ui/look.h"
 #include "ui/shell.h"
+#include "ui/translation.h"
 
 namespace gx {
 
@@ -108,19 +109,22 @@ constexpr std::array<Place, 8> places = {{
 
 } // namespace
 
-frmChoosing::frmChoosing(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+frmChoosing::frmChoosing(Context& context) : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(6405, 4350);
     paintBackground(this, look::teal);
 
-    Label1 = new QLabel(QStringLiteral("Choose the Place for          the next Race"), this);
+    //: Ten blanks end the first line: the label is just wide enough for the words before them.
+    const QString caption = tr("Choose the Place for          the next Race");
+    Label1 = new QLabel(caption, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     makeTitle(Label1, 20);
     // Just wide enough for its first line, so the ten blanks send "the next Race" to the second.
     const QFontMetrics title(Label1->font());
-    const int titleWidth = title.horizontalAdvance(QStringLiteral("Choose the Place for  "));
+    const QString firstLine = caption.section(QString(10, QLatin1Char(' ')), 0, 0) + QStringLiteral("  ");
+    const int titleWidth = title.horizontalAdvance(firstLine);
     Label1->setGeometry((twips(6405) - titleWidth) / 2, twips(120), titleWidth, twips(1080));
 
     QFont captionFont = font();
@@ -128,7 +132,8 @@ frmChoosing::frmChoosing(Context& context) : GameWindow(context, QStringLiteral(
     captionFont.setBold(true);
     for (int n = 1; n <= venueCount; ++n) {
         const Place& at = places[n];
-        cmd[n] = new WrappingButton(QString::fromStdString(choosingButtonCaption(n)), this);
+        const QByteArray text = ruleText("gx::venues", *choosingButtonText(n)).toUtf8();
+        cmd[n] = new WrappingButton(QString::fromStdString(choosingButtonCaption(n, text.toStdString())), this);
         cmd[n]->setObjectName(QStringLiteral("cmd%1").arg(n));
         cmd[n]->setFont(captionFont);
         cmd[n]->setGeometry(twipsRect(at.buttonLeft, at.buttonTop, 1485, n == 1 ? 1380 : 1365));
@@ -141,8 +146,7 @@ frmChoosing::frmChoosing(Context& context) : GameWindow(context, QStringLiteral(
         Picture[n]->setObjectName(QStringLiteral("Picture%1").arg(n));
         Picture[n]->setGeometry(twipsRect(at.pictureLeft, at.pictureTop, 975, 495));
         Picture[n]->setCursor(Qt::PointingHandCursor);
-        const std::string_view caption = *venueCaption(n);
-        Picture[n]->setAccessibleName(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+        Picture[n]->setAccessibleName(ruleText("gx::venues", *venueCaption(n)));
         connect(Picture[n], &gx::Picture::clicked, this, [this, n] { venue_Click(n); });
     }
     cmd[1]->setFocus();

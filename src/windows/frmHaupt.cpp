@@ -18,12 +18,13 @@
 #include "ui/messages.h"
 #include "rules/random.h"
 #include "ui/shell.h"
+#include "ui/translation.h"
 
 namespace gx {
 
 namespace {
 
-// What the window says for each player; index 0 unused.
+// What the window says for each player, translated where shown; index 0 unused.
 struct PlayerTexts {
     const char* which;   // the panel's caption
     const char* noMoney; // the bankrupt message
@@ -31,16 +32,21 @@ struct PlayerTexts {
 };
 const std::array<PlayerTexts, 5> playerTexts = {{
     {"", "", ""},
-    {"Player One:", "Player One has no money !", ""},
-    {"Player Two:", "Player Tow has no money !", "Player Two bets..."},
-    {"Player Three:", "Player Three has no money !", "Player Three bets..."},
-    {"Player Four:", "Player Four has no money !", "Player Four bets..."},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One has no money !"), ""},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Tow has no money !"),
+     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two bets...")},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three has no money !"),
+     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three bets...")},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four has no money !"),
+     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four bets...")},
 }};
 
-const QString frameCaption = QStringLiteral("Winn   Pool 1        Pool 2       Pool 3           ");
+//: The caption of the frame of bet kinds: each column of kinds stands under one of its headings.
+const char* const frameCaption = QT_TRANSLATE_NOOP("gx::frmHaupt", "Winn   Pool 1        Pool 2       Pool 3           ");
 // The words of the frame caption that head the four columns of bet kinds.
-const std::array<QString, 4> columnHeadings = {QStringLiteral("Winn"), QStringLiteral("Pool 1"),
-                                              QStringLiteral("Pool 2"), QStringLiteral("Pool 3")};
+const std::array<const char*, 4> columnHeadings = {
+    QT_TRANSLATE_NOOP("gx::frmHaupt", "Winn"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Pool 1"),
+    QT_TRANSLATE_NOOP("gx::frmHaupt", "Pool 2"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Pool 3")};
 
 // Top of the race card's row for start number k, in twips; the frame starts a little above the first.
 int horseRowTop(int k)
@@ -76,14 +82,14 @@ void uncheckAll(QButtonGroup* group)
 
 } // namespace
 
-frmHaupt::frmHaupt(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+frmHaupt::frmHaupt(Context& context) : GameWindow(context, gameCaption(), true)
 {
     QWidget* inner = mainWindowInner(this);
     menu = new GameMenu(ctx, this, GameMenu::Host::Betting);
     connect(menu->mnuAddToHighscore, &QAction::triggered, this, &frmHaupt::mnuAddToHighscore_Click);
     connect(menu->mnuClearHighscore, &QAction::triggered, this, &frmHaupt::mnuClearHighscore_Click);
 
-    Label1 = label(QStringLiteral("Next Race ..."), "Label1", inner, twipsRect(120, 30, 3900, 600));
+    Label1 = label(tr("Next Race ..."), "Label1", inner, twipsRect(120, 30, 3900, 600));
     Label1->setFont(titleFont(20));
 
     lblNextRace = label(QString(), "lblNextRace", inner, twipsRect(4200, 90, 4860, 540));
@@ -135,28 +141,29 @@ void frmHaupt::buildRaceCard(QWidget* inner)
 
 void frmHaupt::buildBetKinds(QWidget* inner)
 {
-    Frame1 = new QGroupBox(frameCaption, inner);
+    const QString caption = tr(frameCaption);
+    Frame1 = new QGroupBox(caption, inner);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     setPointSize(Frame1, 10, true);
 
     // The columns stand under the words of the caption, wherever the face puts them.
     QStyleOptionGroupBox option;
     option.initFrom(Frame1);
-    option.text = frameCaption;
+    option.text = caption;
     option.textAlignment = Frame1->alignment();
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     option.rect = QRect(0, 0, twips(4000), twips(3300));
-    const QRect caption = Frame1->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                          QStyle::SC_GroupBoxLabel, Frame1);
+    const QRect captionRect = Frame1->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                              QStyle::SC_GroupBoxLabel, Frame1);
     const QFontMetrics metrics(Frame1->font());
     // The caption starts on the frame's left edge: the buttons stand a little in from it, so the
     // first column's indicator is not cut by the frame.
     const int inset = twips(60);
     std::array<int, 5> columnLeft{};
     for (int c = 0; c < 4; ++c)
-        columnLeft[c] = caption.left() + inset
-                        + metrics.horizontalAdvance(frameCaption.left(frameCaption.indexOf(columnHeadings[c])));
+        columnLeft[c] = captionRect.left() + inset
+                        + metrics.horizontalAdvance(caption.left(std::max<qsizetype>(0, caption.indexOf(tr(columnHeadings[c])))));
 
     // The last column needs no more room than its widest button, so the caption's closing
     // blanks may run past the frame's edge unseen.
@@ -166,7 +173,7 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     const int indicator = Frame1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
                           + Frame1->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     columnLeft[4] = columnLeft[3] + indicator + QFontMetrics(buttonFont).horizontalAdvance(QStringLiteral("6 - 10")) + 8;
-    const int width = columnLeft[4] + caption.left();
+    const int width = columnLeft[4] + captionRect.left();
     Frame1->setGeometry(twips(2220), twips(frameTop), width, twips(horseRowTop(10) + 300 + 30 - frameTop));
 
     kindGroup = new QButtonGroup(this);
@@ -175,7 +182,7 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     for (int i = 0; i < static_cast<int>(betKinds.size()); ++i) {
         const BetKind& kind = betKinds[i];
         const int row = rowsUsed[kind.column]++;
-        optKind[i] = new QRadioButton(QString::fromLatin1(kind.caption.data(), kind.caption.size()), Frame1);
+        optKind[i] = new QRadioButton(ruleText("gx::bets", kind.caption), Frame1);
         optKind[i]->setObjectName(QString::fromLatin1(kind.control.data(), kind.control.size()));
         optKind[i]->setFont(buttonFont);
         // Each button reaches to the next column, its indicator under the heading's first
@@ -193,7 +200,7 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
     const int left = Frame1->geometry().right() + twips(90);
     const int width = twips(mainInnerWidth) - twips(60) - left;
 
-    Label25 = label(QStringLiteral("How much?"), "Label25", inner, QRect(left, twips(660), width, twips(300)));
+    Label25 = label(tr("How much?"), "Label25", inner, QRect(left, twips(660), width, twips(300)));
     setPointSize(Label25, 10, true);
 
     txtEinsatz = new QLineEdit(inner);
@@ -201,16 +208,16 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
     txtEinsatz->setGeometry(left, twips(990), twips(960), twips(420));
     txtEinsatz->setMaxLength(4);
     setPointSize(txtEinsatz, 11);
-    txtEinsatz->setAccessibleName(QStringLiteral("How much?"));
+    txtEinsatz->setAccessibleName(tr("How much?"));
     Label25->setBuddy(txtEinsatz);
 
-    cmdPlaceHorse = new QPushButton(QStringLiteral("Place Horse"), inner);
+    cmdPlaceHorse = new QPushButton(tr("Place Horse"), inner);
     cmdPlaceHorse->setObjectName(QStringLiteral("cmdPlaceHorse"));
     cmdPlaceHorse->setGeometry(left + twips(1080), twips(975), width - twips(1080), twips(450));
     cmdPlaceHorse->setDefault(true);
     connect(cmdPlaceHorse, &QPushButton::clicked, this, &frmHaupt::cmdPlaceHorse_Click);
 
-    Label19 = label(QStringLiteral("Placings:"), "Label19", inner, QRect(left, twips(1560), width, twips(300)));
+    Label19 = label(tr("Placings:"), "Label19", inner, QRect(left, twips(1560), width, twips(300)));
     setPointSize(Label19, 10, true);
 
     placingsPanel = new QWidget(inner);
@@ -227,12 +234,12 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
             setTextColour(l, Qt::white);
     }
 
-    cmdSeeTopHorses = new QPushButton(QStringLiteral("See Top Horses"), inner);
+    cmdSeeTopHorses = new QPushButton(tr("See Top Horses"), inner);
     cmdSeeTopHorses->setObjectName(QStringLiteral("cmdSeeTopHorses"));
     cmdSeeTopHorses->setGeometry(left, twips(3060), width, twips(420));
     connect(cmdSeeTopHorses, &QPushButton::clicked, this, &frmHaupt::cmdSeeTopHorses_Click);
 
-    cmdReady = new QPushButton(QStringLiteral("Placing Finished"), inner);
+    cmdReady = new QPushButton(tr("Placing Finished"), inner);
     cmdReady->setObjectName(QStringLiteral("cmdReady"));
     cmdReady->setGeometry(left, twips(3540), width, twips(420));
     setPointSize(cmdReady, 9, true);
@@ -247,11 +254,11 @@ void frmHaupt::buildPlayerPanel(QWidget* inner)
     Image1 = frame.Image1;
     connect(Image1, &Picture::clicked, this, &frmHaupt::Image1_Click);
 
-    lblWhichPlayer = label(QStringLiteral("Player One:"), "lblWhichPlayer", inner, twipsRect(2940, 4200, 4000, 480));
+    lblWhichPlayer = label(tr(playerTexts[1].which), "lblWhichPlayer", inner, twipsRect(2940, 4200, 4000, 480));
     lblWhichPlayer->setFont(titleFont(16));
 
-    Label2 = label(QStringLiteral("Name:"), "Label2", inner, twipsRect(2940, 4740, 1200, 360));
-    Label3 = label(QStringLiteral("Money: $"), "Label3", inner, twipsRect(2940, 5160, 1200, 360));
+    Label2 = label(tr("Name:"), "Label2", inner, twipsRect(2940, 4740, 1200, 360));
+    Label3 = label(tr("Money: $"), "Label3", inner, twipsRect(2940, 5160, 1200, 360));
     lblName = label(QString(), "lblName", inner, twipsRect(4200, 4740, 4800, 360));
     lblMoney = label(QString(), "lblMoney", inner, twipsRect(4200, 5160, 4800, 360));
     for (QLabel* l : {Label2, Label3})
@@ -276,7 +283,7 @@ void frmHaupt::tmrOrt_Timer()
     if (!isVisible())
         return;
     const std::string_view caption = venueCaption(venue_).value_or("");
-    lblNextRace->setText(QString::fromLatin1(caption.data(), caption.size()));
+    lblNextRace->setText(ruleText("gx::venues", caption));
 
     setCurrentPlayer(1);
     tragePlayerEin(1);
@@ -298,16 +305,17 @@ void frmHaupt::cmdPlaceHorse_Click()
                                     horseGroup->checkedButton() != nullptr,
                                     kindGroup->checkedButton() != nullptr, money_[p - 1]);
     if (refusal) {
-        ctx.messages.info(QString::fromLatin1(refusal->data(), refusal->size()));
+        ctx.messages.info(ruleText("gx::bets", *refusal));
         return;
     }
     const int s = ++betCounter_[p];
     const Bet bet = eintrag();
     if (s <= 3) {
-        showPlainText(lblPlacing[s], QString::fromLatin1(placingText(bet.horse, bet.low, bet.high, bet.stake)));
+        const QByteArray kind = ruleText("gx::bets", kindText(bet.low, bet.high)).toLatin1();
+        showPlainText(lblPlacing[s], QString::fromLatin1(placingText(bet.horse, kind.toStdString(), bet.stake)));
         state::writeBetSlot(p, s, bet);
     } else {
-        ctx.messages.info(QStringLiteral("You have already entered all your Placings."));
+        ctx.messages.info(tr("You have already entered all your Placings."));
         betCounter_[p] = 3;
     }
 }
@@ -352,7 +360,7 @@ void frmHaupt::emptyPlacings()
 
 void frmHaupt::tragePlayerEin(int p)
 {
-    lblWhichPlayer->setText(QString::fromLatin1(playerTexts[p].which));
+    lblWhichPlayer->setText(tr(playerTexts[p].which));
     showPlainText(lblName, QString::fromLatin1(names_[p - 1]));
     lblMoney->setText(QString::number(money_[p - 1]));
 }
@@ -393,7 +401,7 @@ void frmHaupt::tmrPlayerZaehler_Timer()
                 tragePlayerEin(p);
                 emptyPlacings();
             }
-            ctx.messages.info(QString::fromLatin1(playerTexts[p].bets));
+            ctx.messages.info(tr(playerTexts[p].bets));
             KI(p, card);
         }
         if (p < 4) {
@@ -442,7 +450,7 @@ void frmHaupt::tmrPlayerPleite_Timer()
             continue;
         setCurrentPlayer(p + 1);
         if (flags[p - 1] == 0) {
-            ctx.messages.info(QString::fromLatin1(playerTexts[p].noMoney));
+            ctx.messages.info(tr(playerTexts[p].noMoney));
             if (aufhoerenP(p, humans_))
                 return;
             flags[p - 1] = 1;
@@ -452,13 +460,13 @@ void frmHaupt::tmrPlayerPleite_Timer()
     }
     if (currentPlayer_ == 4 && !hasMoney(4)) {
         if (flags[3] == 0) {
-            ctx.messages.info(QString::fromLatin1(playerTexts[4].noMoney));
+            ctx.messages.info(tr(playerTexts[4].noMoney));
             flags[3] = 1;
         }
         playerKeineTips(4);
         if (!hasMoney(1) && !hasMoney(2) && !hasMoney(3)) {
             // Nobody can bet any more: back to the idle window, the flags of this pass unwritten.
-            ctx.messages.info(QStringLiteral("All Players have no money. Good Bye !"));
+            ctx.messages.info(tr("All Players have no money. Good Bye !"));
             close();
             ctx.shell.open<frmLeer>();
             return;
@@ -479,7 +487,7 @@ bool frmHaupt::aufhoerenP(int n, int intAnzahlHumanPlayers)
     for (int q = 1; q <= intAnzahlHumanPlayers; ++q)
         if (q != n && hasMoney(q))
             return false;
-    if (!ctx.messages.ask(QStringLiteral("All human Players have no money. Do you want to quit now?")))
+    if (!ctx.messages.ask(tr("All human Players have no money. Do you want to quit now?")))
         return false;
     ctx.shell.exitGame();
     return true;
@@ -495,26 +503,26 @@ void frmHaupt::mnuAddToHighscore_Click()
 {
     const auto richest = richestPlayer(money_);
     if (!richest) {
-        ctx.messages.info(QStringLiteral("Two or more Players have the same money, so I can't add !"));
+        ctx.messages.info(tr("Two or more Players have the same money, so I can't add !"));
         return;
     }
     const HighscoreEntry candidate{names_[*richest], money_[*richest]};
     const HighscoreList list = state::readHighscore();
     const auto rank = highscoreRank(list, candidate.amount);
     if (!rank) {
-        ctx.messages.info(QStringLiteral("Your money is to low for High Score list !"));
+        ctx.messages.info(tr("Your money is to low for High Score list !"));
         return;
     }
     // A list that could not be stored is not reported as added: the box naming the file
     // that could not be saved says so instead.
     if (state::writeHighscore(insertHighscore(list, *rank, candidate)))
-        ctx.messages.info(QStringLiteral("High Score Adding - successful "));
+        ctx.messages.info(tr("High Score Adding - successful "));
 }
 
 void frmHaupt::mnuClearHighscore_Click()
 {
     if (state::writeHighscore(clearedHighscore()))
-        ctx.messages.info(QStringLiteral("High Score Clearing - successful "));
+        ctx.messages.info(tr("High Score Clearing - successful "));
 }
 
 void frmHaupt::cmdSeeTopHorses_Click()

@@ -48,24 +48,24 @@ QLabel* pageText(QWidget* page, const char* name, int left, int top, int width, 
     return label;
 }
 
-Picture* pagePicture(QWidget* page, const char* name, const char* resource, int left, int top, int width, int height,
-                     const char* description)
+Picture* pagePicture(QWidget* page, const char* name, const QString& resource, int left, int top, int width,
+                     int height, const QString& description)
 {
-    auto* picture = new Picture(QString::fromLatin1(resource), page);
+    auto* picture = new Picture(resource, page);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(twipsRect(left, top, width, height));
-    picture->setAccessibleName(QString::fromLatin1(description));
+    picture->setAccessibleName(description);
     return picture;
 }
 
 } // namespace
 
-frmHelp::frmHelp(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+frmHelp::frmHelp(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(6960, 4080);
     paintBackground(this, look::teal);
 
-    Label1 = new QLabel(QStringLiteral("Gallivex - Help Index"), this);
+    Label1 = new QLabel(tr("Gallivex - Help Index"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // A little taller than the old face needed: the stencil face's line is higher.
     Label1->setGeometry(twipsRect(240, 120, 6615, 480));
@@ -94,35 +94,37 @@ frmHelp::frmHelp(Context& context) : GameWindow(context, QStringLiteral("Gallive
 
     // As wide as section 1 below it: its longest heading is one line in this face too.
     L = pageText(Page, "L", 120, 120, 2175, 855,
-                 QStringLiteral("1. System Requirements\n2. Foreword\n3. Playing the game\n4. Followers"));
+                 tr("1. System Requirements\n2. Foreword\n3. Playing the game\n4. Followers"));
     L1 = pageText(Page, "L1", 120, 1320, 2175, 1095,
-                  QStringLiteral("1. System Requirements\nPentium min. 30MHz\nMicrosoft Windows 95/98\nMaus\n"
-                                 "Qt 6 run-time libraries"));
+                  tr("1. System Requirements\nPentium min. 30MHz\nMicrosoft Windows 95/98\nMaus\n"
+                     "Qt 6 run-time libraries"));
     L2 = pageText(Page, "L2", 120, 2520, 5775, 615,
-                  QStringLiteral("2. Foreword\nGallivex Version 1.0 is a Horse-Racing-Simulation for up to 4 players. "
-                                 "The sense of the game is to get the most money."));
+                  tr("2. Foreword\nGallivex Version 1.0 is a Horse-Racing-Simulation for up to 4 players. "
+                     "The sense of the game is to get the most money."));
     L3a = pageText(Page, "L3a", 120, 3360, 5535, 855,
-                   QStringLiteral("3. Playing the game\nAfter programstart you can see an info window and then the "
-                                  "main window. Start a new game by clicking 'New Game' in the 'File' folder. Enter "
-                                  "now the number of the human players and select their names."));
-    P1 = pagePicture(Page, "P1", ":/help/betting.svg", 1440, 4320, 3015, 2055, "The betting window");
+                   tr("3. Playing the game\nAfter programstart you can see an info window and then the "
+                      "main window. Start a new game by clicking 'New Game' in the 'File' folder. Enter "
+                      "now the number of the human players and select their names."));
+    //: The help page's picture of the betting window, drawn with the window's texts in this language.
+    P1 = pagePicture(Page, "P1", tr(":/help/betting.svg"), 1440, 4320, 3015, 2055, tr("The betting window"));
     L3b = pageText(Page, "L3b", 120, 6480, 5295, 1215,
-                   QStringLiteral("What you see now is the Race Option window. Here you can enter your bets and "
-                                  "insets. You don't have to enter a higher inset as your own capital. If you have "
-                                  "choosed the horse and the place of it and the inset, click on 'Place Horse' to "
-                                  "enter your second bet.\nNote: If you don't want to make a bet, click on 'Ready "
-                                  "with Placing' and your bets are finished."));
-    P2 = pagePicture(Page, "P2", ":/help/race.svg", 1440, 7800, 3015, 2295, "The race window");
+                   tr("What you see now is the Race Option window. Here you can enter your bets and "
+                      "insets. You don't have to enter a higher inset as your own capital. If you have "
+                      "choosed the horse and the place of it and the inset, click on 'Place Horse' to "
+                      "enter your second bet.\nNote: If you don't want to make a bet, click on 'Ready "
+                      "with Placing' and your bets are finished."));
+    //: The help page's picture of the race window, drawn with the window's texts in this language.
+    P2 = pagePicture(Page, "P2", tr(":/help/race.svg"), 1440, 7800, 3015, 2295, tr("The race window"));
     L3c = pageText(Page, "L3c", 120, 10300, 5295, 1455,
-                   QStringLiteral("In the next window 10 horses will  run to win the race. In the window 'Top "
-                                  "Horses' you can see which horse on which distance the best horse is. After the "
-                                  "race you see the race results and the new capital of every player. If a player "
-                                  "has no money then he will be shut from the game. If a player thinks he has got a "
-                                  "lot of money he can add himself in the High Score-list by clicking 'Add To High "
-                                  "Score' in the 'File' folder.\nLot of fun by playing whishes Brannoc."));
+                   tr("In the next window 10 horses will  run to win the race. In the window 'Top "
+                      "Horses' you can see which horse on which distance the best horse is. After the "
+                      "race you see the race results and the new capital of every player. If a player "
+                      "has no money then he will be shut from the game. If a player thinks he has got a "
+                      "lot of money he can add himself in the High Score-list by clicking 'Add To High "
+                      "Score' in the 'File' folder.\nLot of fun by playing whishes Brannoc."));
     L4 = pageText(Page, "L4", 120, 11900, 5535, 1575,
-                  QStringLiteral("4. Followers\nGallivex was long tested and checked on errors. If you discover on or "
-                                 "if you have a question to the game, contact:\nSee the readme file for details."));
+                  tr("4. Followers\nGallivex was long tested and checked on errors. If you discover on or "
+                     "if you have a question to the game, contact:\nSee the readme file for details."));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmHelp::VScroll1_Change);
     Form_Load();

@@ -19,12 +19,12 @@ constexpr int amountWidth = 1560;
 constexpr int windowWidth = amountLeft + amountWidth + 240;
 } // namespace
 
-frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+frmHighScore::frmHighScore(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(windowWidth, 3540);
     paintBackground(this, look::teal);
 
-    Label1 = new QLabel(QStringLiteral("High Score"), this);
+    Label1 = new QLabel(tr("High Score"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(120, 120, windowWidth - 240, 660));
     Label1->setAlignment(Qt::AlignCenter);
@@ -61,13 +61,13 @@ frmHighScore::frmHighScore(Context& context) : GameWindow(context, QStringLitera
         setTextColour(lbla[rank], Qt::white);
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(windowWidth / 2 - 480 - 1440, 2880, 1440, 420));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmHighScore::cmdOK_Click);
 
-    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmdClear = new QPushButton(tr("Clear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setGeometry(twipsRect(windowWidth / 2 + 480, 2880, 1440, 420));
     connect(cmdClear, &QPushButton::clicked, this, &frmHighScore::cmdClear_Click);

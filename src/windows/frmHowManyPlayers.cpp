@@ -12,11 +12,11 @@
 namespace gx {
 
 frmHowManyPlayers::frmHowManyPlayers(Context& context)
-    : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+    : GameWindow(context, gameCaption(), false)
 {
     paintBackground(this, look::teal);
 
-    Label1 = new QLabel(QStringLiteral("How Many Human Players ?"), this);
+    Label1 = new QLabel(tr("How Many Human Players ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     makeTitle(Label1, 18);

@@ -38,7 +38,7 @@ QWidget* rule(QWidget* parent, const char* name, int top)
 }
 } // namespace
 
-frmInfo::frmInfo(Context& context) : GameWindow(context, QStringLiteral("Info..."), true)
+frmInfo::frmInfo(Context& context) : GameWindow(context, tr("Info..."), true)
 {
     setInnerSizeTwips(5040, 2880);
     paintBackground(this, look::teal);
@@ -49,18 +49,18 @@ frmInfo::frmInfo(Context& context) : GameWindow(context, QStringLiteral("Info...
     Picture1->setAccessibleName(QStringLiteral("Gallivex"));
 
     Label1 = infoLabel(this, "Label1", QStringLiteral("Gallivex"), twipsRect(2160, 90, 2760, 420), 15, true);
-    Label2 = infoLabel(this, "Label2", QStringLiteral("Version 1.00"), twipsRect(2160, 510, 2760, 240), 9, false);
-    Label3 = infoLabel(this, "Label3", QStringLiteral("December 2026"), twipsRect(2160, 750, 2760, 240), 9, false);
-    Label5 = infoLabel(this, "Label5", QStringLiteral("by the Gallivex developers"), twipsRect(2160, 990, 2760, 240),
+    Label2 = infoLabel(this, "Label2", tr("Version 1.00"), twipsRect(2160, 510, 2760, 240), 9, false);
+    Label3 = infoLabel(this, "Label3", tr("December 2026"), twipsRect(2160, 750, 2760, 240), 9, false);
+    Label5 = infoLabel(this, "Label5", tr("by the Gallivex developers"), twipsRect(2160, 990, 2760, 240),
                        9, false);
 
     Line1 = rule(this, "Line1", 1350);
-    Label4 = infoLabel(this, "Label4", QStringLiteral("Windows 95/98 Version"), twipsRect(120, 1440, 4800, 360), 10,
+    Label4 = infoLabel(this, "Label4", tr("Windows 95/98 Version"), twipsRect(120, 1440, 4800, 360), 10,
                        true);
     Label4->setAlignment(Qt::AlignCenter);
     Line2 = rule(this, "Line2", 1890);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(720, 2160, 3600, 450));
     Command1->setDefault(true);

@@ -9,7 +9,7 @@
 
 namespace gx {
 
-frmLeer::frmLeer(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+frmLeer::frmLeer(Context& context) : GameWindow(context, gameCaption(), true)
 {
     QWidget* inner = mainWindowInner(this);
     menu = new GameMenu(ctx, this, GameMenu::Host::Idle);

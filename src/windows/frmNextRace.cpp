@@ -7,15 +7,16 @@
 #include "state/statefiles.h"
 #include "ui/look.h"
 #include "ui/shell.h"
+#include "ui/translation.h"
 
 namespace gx {
 
-frmNextRace::frmNextRace(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+frmNextRace::frmNextRace(Context& context) : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(4680, 2025);
     paintBackground(this, look::teal);
 
-    Label1 = new QLabel(QStringLiteral("Next Race is:"), this);
+    Label1 = new QLabel(tr("Next Race is:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(240, 120, 4200, 480));
     makeTitle(Label1, 16);
@@ -30,7 +31,7 @@ frmNextRace::frmNextRace(Context& context) : GameWindow(context, QStringLiteral(
     txtNextRace->setFont(caption);
     setTextColour(txtNextRace, Qt::white);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(1800, 1440, 1080, 420));
     cmdOK->setDefault(true);
@@ -53,7 +54,7 @@ void frmNextRace::Form_Load()
 void frmNextRace::ort(int intOrtwahl, QString& strRennort)
 {
     if (const auto caption = venueCaption(intOrtwahl))
-        strRennort = QString::fromLatin1(caption->data(), static_cast<qsizetype>(caption->size()));
+        strRennort = ruleText("gx::venues", *caption);
 }
 
 void frmNextRace::Timer1_Timer()

@@ -7,18 +7,19 @@
 
 namespace gx {
 
-frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(4800, 3600);
     paintBackground(this, look::teal);
 
-    Label1 = new QLabel(QStringLiteral("Player Names"), this);
+    Label1 = new QLabel(tr("Player Names"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(120, 120, 4560, 660));
     Label1->setAlignment(Qt::AlignCenter);
     makeTitle(Label1, 20);
 
-    static const char* const captions[4] = {"Player One:", "Player Two:", "Player Three:", "Player Four:"};
+    static const char* const captions[4] = {QT_TR_NOOP("Player One:"), QT_TR_NOOP("Player Two:"),
+                                            QT_TR_NOOP("Player Three:"), QT_TR_NOOP("Player Four:")};
     QFont rowFont = font();
     rowFont.setPointSizeF(10);
     QFont captionFont = rowFont;
@@ -26,7 +27,7 @@ frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, QStringLi
     txt[0] = nullptr;
     for (int i = 0; i < 4; ++i) {
         const int top = 960 + i * 480;
-        Label2[i] = new QLabel(QString::fromLatin1(captions[i]), this);
+        Label2[i] = new QLabel(tr(captions[i]), this);
         Label2[i]->setObjectName(QStringLiteral("Label2[%1]").arg(i));
         Label2[i]->setGeometry(twipsRect(240, top, 1560, 360));
         Label2[i]->setFont(captionFont);
@@ -41,13 +42,13 @@ frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, QStringLi
         Label2[i]->setBuddy(box);
     }
 
-    cmdNameaenderung = new QPushButton(QStringLiteral("OK"), this);
+    cmdNameaenderung = new QPushButton(tr("OK"), this);
     cmdNameaenderung->setObjectName(QStringLiteral("cmdName\u00e4nderung"));
     cmdNameaenderung->setGeometry(twipsRect(840, 2940, 1320, 420));
     cmdNameaenderung->setDefault(true);
     connect(cmdNameaenderung, &QPushButton::clicked, this, &frmPlayerNames::cmdNameaenderung_Click);
 
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(2640, 2940, 1320, 420));
     connect(Command2, &QPushButton::clicked, this, &frmPlayerNames::Command2_Click);

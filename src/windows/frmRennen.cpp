@@ -7,6 +7,7 @@
 #include "state/statefiles.h"
 #include "ui/look.h"
 #include "ui/shell.h"
+#include "ui/translation.h"
 
 namespace gx {
 
@@ -56,7 +57,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
 } // namespace
 
 frmRennen::frmRennen(Context& context)
-    : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+    : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(windowWidth, windowHeight);
     paintBackground(this, look::green);
@@ -102,7 +103,7 @@ frmRennen::frmRennen(Context& context)
     QFont splitFont = font();
     splitFont.setPointSizeF(10);
     splitFont.setBold(true);
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Split Time:"), 2880, 4065,
+    Label1 = makeLabel(this, QStringLiteral("Label1"), tr("Split Time:"), 2880, 4065,
                        splitFont);
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral(":"), 4440, 4080, splitFont);
     lblMinuten = new QLabel(this);
@@ -148,7 +149,7 @@ void frmRennen::Form_Load()
     speed = state::readSpeed();
     const int venue = state::readVenue();
     // The distance is only shown: every venue's track is run the same way.
-    lblWeg->setText(QString::fromLatin1(venueDistance(venue).value_or("")));
+    lblWeg->setText(ruleText("gx::venues", venueDistance(venue).value_or("")));
     const QSize needed = lblWeg->sizeHint();
     if (needed.width() > lblWeg->width())
         lblWeg->resize(needed.width(), lblWeg->height());

@@ -45,7 +45,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont&
 } // namespace
 
 frmRennergebnisse::frmRennergebnisse(Context& context)
-    : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+    : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(windowWidth, windowHeight);
     paintBackground(this, look::teal);
@@ -73,20 +73,20 @@ frmRennergebnisse::frmRennergebnisse(Context& context)
         lblErgebnis[k]->setObjectName(QStringLiteral("lblErgebnis%1").arg(k));
     }
 
-    makeLabel(this, QStringLiteral("Winnings:"), twipsRect(rightColumn, rowTop(0), 2400, labelHeight),
+    makeLabel(this, tr("Winnings:"), twipsRect(rightColumn, rowTop(0), 2400, labelHeight),
               strong);
-    static const std::array<const char*, 5> players = {nullptr, "Player One:", "Player Two:",
-                                                       "Player Three:", "Player Four:"};
+    static const std::array<const char*, 5> players = {nullptr, QT_TR_NOOP("Player One:"), QT_TR_NOOP("Player Two:"),
+                                                       QT_TR_NOOP("Player Three:"), QT_TR_NOOP("Player Four:")};
     for (int p = 1; p <= 4; ++p) {
         const int top = rowTop(2 * p - 1);
-        makeLabel(this, QString::fromLatin1(players[p]),
+        makeLabel(this, tr(players[p]),
                   twipsRect(rightColumn, top, amountLeft - rightColumn, labelHeight), text);
         lblpmPlayer[p] = makeLabel(this, QString(),
                                    twipsRect(amountLeft, top, amountWidth, labelHeight), text);
         lblpmPlayer[p]->setObjectName(QStringLiteral("lblpmPlayer%1").arg(p));
         lblpmPlayer[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-        makeLabel(this, QStringLiteral("New Konto:"),
+        makeLabel(this, tr("New Konto:"),
                   twipsRect(rightColumn + 240, top + rowHeight, amountLeft - rightColumn - 240,
                             labelHeight),
                   text);
@@ -97,7 +97,7 @@ frmRennergebnisse::frmRennergebnisse(Context& context)
         lblKontoPlayer[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    cmdGoToNextRace = new QPushButton(QStringLiteral("OK, go to next Race"), this);
+    cmdGoToNextRace = new QPushButton(tr("OK, go to next Race"), this);
     cmdGoToNextRace->setObjectName(QStringLiteral("cmdGoToNextRace"));
     cmdGoToNextRace->setGeometry(twipsRect(rightCard, margin + cardHeight + 180,
                                            windowWidth - rightCard - margin, 450));

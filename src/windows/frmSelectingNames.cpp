@@ -15,7 +15,8 @@
 namespace gx {
 
 namespace {
-// The proposed name of player p (1 to 4) when players 1 to h are human.
+// The proposed name of player p (1 to 4) when players 1 to h are human. A name, not a window
+// text: it goes to "namen.dat" and on to the high score list, the same in every language.
 QString defaultName(int h, int p)
 {
     return p <= h ? QStringLiteral("Human %1").arg(p) : QStringLiteral("Computer %1").arg(p - h);
@@ -23,16 +24,17 @@ QString defaultName(int h, int p)
 } // namespace
 
 frmSelectingNames::frmSelectingNames(Context& context)
-    : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), false)
+    : GameWindow(context, gameCaption(), false)
 {
     paintBackground(this, look::teal);
 
-    static const char* const captions[5] = {nullptr, "Player One:", "Player Two:", "Player Three:", "Player Four:"};
+    static const char* const captions[5] = {nullptr, QT_TR_NOOP("Player One:"), QT_TR_NOOP("Player Two:"),
+                                            QT_TR_NOOP("Player Three:"), QT_TR_NOOP("Player Four:")};
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(twips(240));
     rows->setVerticalSpacing(twips(150));
     for (int n = 1; n <= 4; ++n) {
-        Label[n] = new QLabel(QString::fromLatin1(captions[n]), this);
+        Label[n] = new QLabel(tr(captions[n]), this);
         Label[n]->setObjectName(QStringLiteral("Label%1").arg(n));
         makeTitle(Label[n], 14);
 
@@ -50,7 +52,7 @@ frmSelectingNames::frmSelectingNames(Context& context)
         rows->addWidget(txtName[n], n - 1, 1);
     }
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Command1->setFixedSize(twips(1200), twips(450));
@@ -96,7 +98,7 @@ void frmSelectingNames::Command1_Click()
     for (int p = 1; p <= 4; ++p) {
         // A name of blanks counts as a name.
         if (txtName[p]->text().isEmpty()) {
-            ctx.messages.info(QStringLiteral("Complete the Names !"), QStringLiteral("(Name)"));
+            ctx.messages.info(tr("Complete the Names !"), tr("(Name)"));
             return;
         }
         names[p - 1] = txtName[p]->text().toLatin1().toStdString();

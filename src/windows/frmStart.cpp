@@ -15,7 +15,7 @@ frmStart::frmStart(Context& context) : GameWindow(context, QStringLiteral(" "), 
 {
     setInnerSizeTwips(5040, 3480);
 
-    Label3 = new QLabel(QStringLiteral("Gallivex is created in:"), this);
+    Label3 = new QLabel(tr("Gallivex is created in:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(twipsRect(240, 180, 4560, 360));
     QFont heading = Label3->font();
@@ -31,7 +31,7 @@ frmStart::frmStart(Context& context) : GameWindow(context, QStringLiteral(" "), 
     Image1 = new Picture(QStringLiteral(":/tools.svg"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(240, 840, 2340, 1560));
-    Image1->setAccessibleName(QStringLiteral("C++ and Qt"));
+    Image1->setAccessibleName(tr("C++ and Qt"));
 
     Label1 = new QLabel(QStringLiteral("C++20\nQt 6 Widgets"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -41,7 +41,7 @@ frmStart::frmStart(Context& context) : GameWindow(context, QStringLiteral(" "), 
     tools.setBold(true);
     Label1->setFont(tools);
 
-    Command1 = new QPushButton(QStringLiteral("Start"), this);
+    Command1 = new QPushButton(tr("Start"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(1800, 2820, 1440, 450));
     Command1->setDefault(true);
@@ -68,7 +68,7 @@ void frmStart::Command1_Click()
 {
     close();
     ctx.shell.open<frmLeer>();
-    ctx.messages.info(QStringLiteral("Choose 'New Game' from the File-Menu to start a new game."));
+    ctx.messages.info(tr("Choose 'New Game' from the File-Menu to start a new game."));
 }
 
 } // namespace gx

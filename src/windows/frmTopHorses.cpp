@@ -67,12 +67,12 @@ QLabel* cell(QWidget* table, const QString& text, int column, int top, int heigh
 
 } // namespace
 
-frmTopHorses::frmTopHorses(Context& context) : GameWindow(context, QStringLiteral("Gallivex Version 1.00"), true)
+frmTopHorses::frmTopHorses(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(columnLeft[5] + 480, 840 + tableHeight + 840);
     paintBackground(this, look::teal);
 
-    Label1 = new QLabel(QStringLiteral("Top Horses"), this);
+    Label1 = new QLabel(tr("Top Horses"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(120, 120, columnLeft[5] + 240, 660));
     Label1->setAlignment(Qt::AlignCenter);
@@ -89,9 +89,9 @@ frmTopHorses::frmTopHorses(Context& context) : GameWindow(context, QStringLitera
 
     lblHead[0] = lblRow[0] = lblHorse[0] = nullptr;
     lblTime[0].fill(nullptr);
-    static const char* const heads[4] = {nullptr, "1 Mile", "2 Miles", "3 Miles"};
+    static const char* const heads[4] = {nullptr, QT_TR_NOOP("1 Mile"), QT_TR_NOOP("2 Miles"), QT_TR_NOOP("3 Miles")};
     for (int mile = 1; mile <= 3; ++mile) {
-        lblHead[mile] = cell(Table1, QString::fromLatin1(heads[mile]), mile + 1, 0, headHeight, Qt::AlignHCenter, headFont);
+        lblHead[mile] = cell(Table1, tr(heads[mile]), mile + 1, 0, headHeight, Qt::AlignHCenter, headFont);
         lblHead[mile]->setObjectName(QStringLiteral("lblHead[%1]").arg(mile));
     }
     for (int row = 1; row <= 10; ++row) {
@@ -109,7 +109,7 @@ frmTopHorses::frmTopHorses(Context& context) : GameWindow(context, QStringLitera
         }
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(240 + columnLeft[5] / 2 - 720, 840 + tableHeight + 240, 1440, 420));
     cmdOK->setDefault(true);

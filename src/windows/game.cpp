@@ -62,8 +62,8 @@ void Game::showUnsaved()
     reportTimer_->stop();
     const QString list = unsaved_.join(QStringLiteral(", "));
     unsaved_.clear();
-    messages_.info(QStringLiteral("Gallivex could not save %1. Check that the disk is not full: "
-                                  "the game goes on, but this file keeps its earlier content.")
+    messages_.info(tr("Gallivex could not save %1. Check that the disk is not full: "
+                      "the game goes on, but this file keeps its earlier content.")
                        .arg(list),
                    QStringLiteral("Gallivex"));
 }

@@ -44,34 +44,34 @@ GameMenu::GameMenu(Context& context, QWidget* window, Host host)
     bar->setObjectName(QStringLiteral("menuBar"));
     window->layout()->setMenuBar(bar);
 
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNewGame = item(mnuFile, "mnuNewGame", QStringLiteral("&New Game"));
+    mnuNewGame = item(mnuFile, "mnuNewGame", tr("&New Game"));
     separator(mnuFile, "tr1");
-    mnuGamePaused = item(mnuFile, "mnuGamePaused", betting ? QStringLiteral("Game &Paused") : QStringLiteral("&Game Paused"));
-    mnuSeeTopHorses = item(mnuFile, "mnuSeeTopHorses", QStringLiteral("See &Top Horses"));
-    mnuSeeHighscore = item(mnuFile, "mnuSeeHighscore", QStringLiteral("&See Highscore"));
-    mnuAddToHighscore = item(mnuFile, betting ? "mnuAddToHighscore" : "mnuAddInHighscore", QStringLiteral("&Add To Highscore"));
-    mnuClearHighscore = item(mnuFile, "mnuClearHighscore", QStringLiteral("&Clear Highscore"));
+    mnuGamePaused = item(mnuFile, "mnuGamePaused", betting ? tr("Game &Paused") : tr("&Game Paused"));
+    mnuSeeTopHorses = item(mnuFile, "mnuSeeTopHorses", tr("See &Top Horses"));
+    mnuSeeHighscore = item(mnuFile, "mnuSeeHighscore", tr("&See Highscore"));
+    mnuAddToHighscore = item(mnuFile, betting ? "mnuAddToHighscore" : "mnuAddInHighscore", tr("&Add To Highscore"));
+    mnuClearHighscore = item(mnuFile, "mnuClearHighscore", tr("&Clear Highscore"));
     separator(mnuFile, "tr2");
-    mnuExitGame = item(mnuFile, "mnuExitGame", QStringLiteral("&Exit Game"));
+    mnuExitGame = item(mnuFile, "mnuExitGame", tr("&Exit Game"));
 
-    mnuRacingOptions = bar->addMenu(QStringLiteral("Racing &Options"));
+    mnuRacingOptions = bar->addMenu(tr("Racing &Options"));
     mnuRacingOptions->setObjectName(QStringLiteral("mnuRacingOptions"));
-    mnuChoosingA = item(mnuRacingOptions, "mnuChoosingA", QStringLiteral("Choosing: &Automatic"));
-    mnuChoosingM = item(mnuRacingOptions, "mnuChoosingM", QStringLiteral("Choosing: &Manuell"));
-    mnuPlayerNames = item(mnuRacingOptions, "mnuPlayerNames", QStringLiteral("&Player Names..."));
-    mnuRacingSpeed = mnuRacingOptions->addMenu(QStringLiteral("&Racing Speed"));
+    mnuChoosingA = item(mnuRacingOptions, "mnuChoosingA", tr("Choosing: &Automatic"));
+    mnuChoosingM = item(mnuRacingOptions, "mnuChoosingM", tr("Choosing: &Manuell"));
+    mnuPlayerNames = item(mnuRacingOptions, "mnuPlayerNames", tr("&Player Names..."));
+    mnuRacingSpeed = mnuRacingOptions->addMenu(tr("&Racing Speed"));
     mnuRacingSpeed->setObjectName(QStringLiteral("mnuRacingSpeed"));
-    mnuSlow = item(mnuRacingSpeed, "mnuSlow", QStringLiteral("Slow"));
-    mnuMedium = item(mnuRacingSpeed, "mnuMedium", QStringLiteral("Medium"));
-    mnuFast = item(mnuRacingSpeed, "mnuFast", QStringLiteral("Fast"));
+    mnuSlow = item(mnuRacingSpeed, "mnuSlow", tr("Slow"));
+    mnuMedium = item(mnuRacingSpeed, "mnuMedium", tr("Medium"));
+    mnuFast = item(mnuRacingSpeed, "mnuFast", tr("Fast"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&?"));
+    mnuHelp = bar->addMenu(tr("&?"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpIndex = item(mnuHelp, "mnuHelpIndex", QStringLiteral("&Help Index"));
+    mnuHelpIndex = item(mnuHelp, "mnuHelpIndex", tr("&Help Index"));
     separator(mnuHelp, "tr3");
-    mnuInfo = item(mnuHelp, "mnuInfo", QStringLiteral("&Info..."));
+    mnuInfo = item(mnuHelp, "mnuInfo", tr("&Info..."));
 
     for (QAction* a : {mnuChoosingA, mnuChoosingM, mnuSlow, mnuMedium, mnuFast})
         a->setCheckable(true);
@@ -84,7 +84,7 @@ GameMenu::GameMenu(Context& context, QWidget* window, Host host)
 
     connect(mnuNewGame, &QAction::triggered, this, &GameMenu::mnuNewGame_Click);
     connect(mnuGamePaused, &QAction::triggered, this, [this] {
-        ctx_.messages.info(QStringLiteral("    -Game Paused-    "), QStringLiteral("Game Paused"));
+        ctx_.messages.info(tr("    -Game Paused-    "), tr("Game Paused"));
     });
     connect(mnuSeeTopHorses, &QAction::triggered, this, [this] { ctx_.shell.open<frmTopHorses>(); });
     connect(mnuSeeHighscore, &QAction::triggered, this, [this] { ctx_.shell.open<frmHighScore>(); });

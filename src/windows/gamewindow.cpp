@@ -23,6 +23,11 @@ GameWindow::GameWindow(Context& context, const QString& caption, bool closeBox)
     setWindowFlags(flags);
 }
 
+QString GameWindow::gameCaption()
+{
+    return tr("Gallivex Version 1.00");
+}
+
 void GameWindow::setInnerSizeTwips(int width, int height)
 {
     setFixedSize(twips(width), twips(height));

@@ -13,6 +13,8 @@ public:
     // closeBox: whether the title bar offers a close box. A window without one refuses
     // to be closed by the player (Alt+F4 too); the game closes it with close().
     GameWindow(Context& context, const QString& caption, bool closeBox);
+    // The caption of most of the game's windows, "Gallivex Version 1.00" in the player's language.
+    static QString gameCaption();
 
 protected:
     // Fixes the size of the window's inner area, in twips.

@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>gx::Game</name>
+    <message>
+        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
+        <translation>Gallivex konnte %1 nicht speichern. Prüfen Sie, ob die Festplatte voll ist: Das Spiel geht weiter, aber die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::GameMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Game &amp;Paused</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Game Paused</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>See &amp;Top Horses</source>
+        <translation>&amp;Top-Pferde</translation>
+    </message>
+    <message>
+        <source>&amp;See Highscore</source>
+        <translation>Bestenliste &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Add To Highscore</source>
+        <translation>In Bestenliste &amp;eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highscore</source>
+        <translation>Bestenliste &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Game</source>
+        <translation>Spiel &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Racing &amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Choosing: &amp;Automatic</source>
+        <translation>Ortswahl: &amp;automatisch</translation>
+    </message>
+    <message>
+        <source>Choosing: &amp;Manuell</source>
+        <translation>Ortswahl: &amp;manuell</translation>
+    </message>
+    <message>
+        <source>&amp;Player Names...</source>
+        <translation>&amp;Spielernamen...</translation>
+    </message>
+    <message>
+        <source>&amp;Racing Speed</source>
+        <translation>&amp;Renntempo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Help Index</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Info...</source>
+        <translation>&amp;Info...</translation>
+    </message>
+    <message>
+        <source>    -Game Paused-    </source>
+        <translation>    - Spiel angehalten -    </translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>gx::GameWindow</name>
+    <message>
+        <source>Gallivex Version 1.00</source>
+        <translation>Gallivex Version 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::bets</name>
+    <message>
+        <source>Win</source>
+        <translation>Sieg</translation>
+    </message>
+    <message>
+        <source>Enter your money !</source>
+        <translation>Geben Sie Ihren Einsatz ein!</translation>
+    </message>
+    <message>
+        <source>Choose a horse !</source>
+        <translation>Wählen Sie ein Pferd!</translation>
+    </message>
+    <message>
+        <source>Choose a place !</source>
+        <translation>Wählen Sie die Plätze!</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have so much money jet !</source>
+        <translation>So viel Geld haben Sie nicht!</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmChoosing</name>
+    <message>
+        <source>Choose the Place for          the next Race</source>
+        <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
+        <translation>Wählen Sie den Ort für          das nächste Rennen</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHaupt</name>
+    <message>
+        <source>Player One:</source>
+        <translation>Spieler 1:</translation>
+    </message>
+    <message>
+        <source>Player One has no money !</source>
+        <translation>Spieler 1 hat kein Geld mehr!</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Spieler 2:</translation>
+    </message>
+    <message>
+        <source>Player Tow has no money !</source>
+        <translation>Spieler 2 hat kein Geld mehr!</translation>
+    </message>
+    <message>
+        <source>Player Two bets...</source>
+        <translation>Spieler 2 wettet ...</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Spieler 3:</translation>
+    </message>
+    <message>
+        <source>Player Three has no money !</source>
+        <translation>Spieler 3 hat kein Geld mehr!</translation>
+    </message>
+    <message>
+        <source>Player Three bets...</source>
+        <translation>Spieler 3 wettet ...</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Spieler 4:</translation>
+    </message>
+    <message>
+        <source>Player Four has no money !</source>
+        <translation>Spieler 4 hat kein Geld mehr!</translation>
+    </message>
+    <message>
+        <source>Player Four bets...</source>
+        <translation>Spieler 4 wettet ...</translation>
+    </message>
+    <message>
+        <source>Winn   Pool 1        Pool 2       Pool 3           </source>
+        <extracomment>The caption of the frame of bet kinds: each column of kinds stands under one of its headings.</extracomment>
+        <translation>Sieg   Pool 1        Pool 2       Pool 3           </translation>
+    </message>
+    <message>
+        <source>Winn</source>
+        <translation>Sieg</translation>
+    </message>
+    <message>
+        <source>Pool 1</source>
+        <translation>Pool 1</translation>
+    </message>
+    <message>
+        <source>Pool 2</source>
+        <translation>Pool 2</translation>
+    </message>
+    <message>
+        <source>Pool 3</source>
+        <translation>Pool 3</translation>
+    </message>
+    <message>
+        <source>Next Race ...</source>
+        <translation>Nächstes Rennen ...</translation>
+    </message>
+    <message>
+        <source>How much?</source>
+        <translation>Einsatz:</translation>
+    </message>
+    <message>
+        <source>Place Horse</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Placings:</source>
+        <translation>Wetten:</translation>
+    </message>
+    <message>
+        <source>See Top Horses</source>
+        <translation>Top-Pferde</translation>
+    </message>
+    <message>
+        <source>Placing Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Money: $</source>
+        <translation>Geld: $</translation>
+    </message>
+    <message>
+        <source>You have already entered all your Placings.</source>
+        <translation>Sie haben schon alle drei Wetten abgegeben.</translation>
+    </message>
+    <message>
+        <source>All Players have no money. Good Bye !</source>
+        <translation>Kein Spieler hat mehr Geld. Auf Wiedersehen!</translation>
+    </message>
+    <message>
+        <source>All human Players have no money. Do you want to quit now?</source>
+        <translation>Kein menschlicher Spieler hat mehr Geld. Möchten Sie das Spiel jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>Two or more Players have the same money, so I can&apos;t add !</source>
+        <translation>Mehrere Spieler haben gleich viel Geld, darum kann ich niemanden eintragen!</translation>
+    </message>
+    <message>
+        <source>Your money is to low for High Score list !</source>
+        <translation>Ihr Geld reicht nicht für die Bestenliste!</translation>
+    </message>
+    <message>
+        <source>High Score Adding - successful </source>
+        <translation>In die Bestenliste eingetragen.</translation>
+    </message>
+    <message>
+        <source>High Score Clearing - successful </source>
+        <translation>Die Bestenliste ist gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHelp</name>
+    <message>
+        <source>Gallivex - Help Index</source>
+        <translation>Gallivex – Hilfe</translation>
+    </message>
+    <message>
+        <source>1. System Requirements
+2. Foreword
+3. Playing the game
+4. Followers</source>
+        <translation>1. Systemvoraussetzungen
+2. Vorwort
+3. Das Spiel
+4. Kontakt</translation>
+    </message>
+    <message>
+        <source>1. System Requirements
+Pentium min. 30MHz
+Microsoft Windows 95/98
+Maus
+Qt 6 run-time libraries</source>
+        <translation>1. Systemvoraussetzungen
+Pentium ab 30 MHz
+Microsoft Windows 95/98
+Maus
+Qt-6-Bibliotheken</translation>
+    </message>
+    <message>
+        <source>2. Foreword
+Gallivex Version 1.0 is a Horse-Racing-Simulation for up to 4 players. The sense of the game is to get the most money.</source>
+        <translation>2. Vorwort
+Gallivex Version 1.0 ist eine Pferderennsimulation für bis zu 4 Spieler. Ziel des Spiels ist es, am meisten Geld zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>3. Playing the game
+After programstart you can see an info window and then the main window. Start a new game by clicking &apos;New Game&apos; in the &apos;File&apos; folder. Enter now the number of the human players and select their names.</source>
+        <translation>3. Das Spiel
+Nach dem Programmstart sehen Sie ein Infofenster und dann das Hauptfenster. Ein neues Spiel beginnen Sie mit „Neues Spiel“ im Menü „Datei“. Geben Sie dann die Zahl der menschlichen Spieler und ihre Namen ein.</translation>
+    </message>
+    <message>
+        <source>:/help/betting.svg</source>
+        <extracomment>The help page&apos;s picture of the betting window, drawn with the window&apos;s texts in this language.</extracomment>
+        <translation>:/help/de/betting.svg</translation>
+    </message>
+    <message>
+        <source>The betting window</source>
+        <translation>Das Wettfenster</translation>
+    </message>
+    <message>
+        <source>What you see now is the Race Option window. Here you can enter your bets and insets. You don&apos;t have to enter a higher inset as your own capital. If you have choosed the horse and the place of it and the inset, click on &apos;Place Horse&apos; to enter your second bet.
+Note: If you don&apos;t want to make a bet, click on &apos;Ready with Placing&apos; and your bets are finished.</source>
+        <translation>Jetzt sehen Sie das Wettfenster. Hier geben Sie Ihre Wetten und Einsätze ein. Sie können nicht mehr setzen, als Sie besitzen. Haben Sie Pferd, Plätze und Einsatz gewählt, klicken Sie auf „Setzen“; dann können Sie die nächste Wette eingeben.
+Hinweis: Wenn Sie nicht oder nicht mehr wetten wollen, klicken Sie auf „Fertig“.</translation>
+    </message>
+    <message>
+        <source>:/help/race.svg</source>
+        <extracomment>The help page&apos;s picture of the race window, drawn with the window&apos;s texts in this language.</extracomment>
+        <translation>:/help/de/race.svg</translation>
+    </message>
+    <message>
+        <source>The race window</source>
+        <translation>Das Rennfenster</translation>
+    </message>
+    <message>
+        <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
+Lot of fun by playing whishes Brannoc.</source>
+        <translation>Im nächsten Fenster laufen 10 Pferde um den Sieg. Im Fenster „Top-Pferde“ sehen Sie, welches Pferd auf welcher Strecke das beste ist. Nach dem Rennen sehen Sie das Ergebnis und den neuen Kontostand jedes Spielers. Wer kein Geld mehr hat, scheidet aus. Wer viel Geld gewonnen hat, trägt sich mit „In Bestenliste eintragen“ im Menü „Datei“ in die Bestenliste ein.
+Viel Spaß beim Spielen wünscht Brannoc.</translation>
+    </message>
+    <message>
+        <source>4. Followers
+Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
+See the readme file for details.</source>
+        <translation>4. Kontakt
+Gallivex wurde lange getestet und auf Fehler geprüft. Wenn Sie trotzdem einen finden oder eine Frage zum Spiel haben, wenden Sie sich an:
+Mehr dazu steht in der Readme-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHighScore</name>
+    <message>
+        <source>High Score</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHowManyPlayers</name>
+    <message>
+        <source>How Many Human Players ?</source>
+        <translation>Wie viele Menschen spielen?</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmInfo</name>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Version 1.00</translation>
+    </message>
+    <message>
+        <source>December 2026</source>
+        <translation>Dezember 2026</translation>
+    </message>
+    <message>
+        <source>by the Gallivex developers</source>
+        <translation>von den Gallivex-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Windows 95/98 Version</source>
+        <translation>Version für Windows 95/98</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmNextRace</name>
+    <message>
+        <source>Next Race is:</source>
+        <translation>Nächstes Rennen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmPlayerNames</name>
+    <message>
+        <source>Player Names</source>
+        <translation>Spielernamen</translation>
+    </message>
+    <message>
+        <source>Player One:</source>
+        <translation>Spieler 1:</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Spieler 2:</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Spieler 3:</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Spieler 4:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmRennen</name>
+    <message>
+        <source>Split Time:</source>
+        <translation>Siegerzeit:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmRennergebnisse</name>
+    <message>
+        <source>Winnings:</source>
+        <translation>Gewinne:</translation>
+    </message>
+    <message>
+        <source>Player One:</source>
+        <translation>Spieler 1:</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Spieler 2:</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Spieler 3:</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Spieler 4:</translation>
+    </message>
+    <message>
+        <source>New Konto:</source>
+        <translation>Kontostand:</translation>
+    </message>
+    <message>
+        <source>OK, go to next Race</source>
+        <translation>OK, zum nächsten Rennen</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmSelectingNames</name>
+    <message>
+        <source>Player One:</source>
+        <translation>Spieler 1:</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Spieler 2:</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Spieler 3:</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Spieler 4:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Complete the Names !</source>
+        <translation>Bitte alle Namen eintragen!</translation>
+    </message>
+    <message>
+        <source>(Name)</source>
+        <translation>(Name)</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmStart</name>
+    <message>
+        <source>Gallivex is created in:</source>
+        <translation>Gallivex ist geschrieben in:</translation>
+    </message>
+    <message>
+        <source>C++ and Qt</source>
+        <translation>C++ und Qt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
+        <translation>Wählen Sie „Neues Spiel“ im Menü „Datei“, um ein neues Spiel zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmTopHorses</name>
+    <message>
+        <source>Top Horses</source>
+        <translation>Top-Pferde</translation>
+    </message>
+    <message>
+        <source>1 Mile</source>
+        <translation>1 Meile</translation>
+    </message>
+    <message>
+        <source>2 Miles</source>
+        <translation>2 Meilen</translation>
+    </message>
+    <message>
+        <source>3 Miles</source>
+        <translation>3 Meilen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>gx::venues</name>
+    <message>
+        <source>Manhattan 1,5 Miles</source>
+        <translation>Manhattan 1,5 Meilen</translation>
+    </message>
+    <message>
+        <source>1,5 Miles</source>
+        <translation>1,5 Meilen</translation>
+    </message>
+    <message>
+        <source>Cicago 1,0 Miles</source>
+        <translation>Chicago 1,0 Meilen</translation>
+    </message>
+    <message>
+        <source>1,0 Miles</source>
+        <translation>1,0 Meilen</translation>
+    </message>
+    <message>
+        <source>Cicago      1,0 Miles</source>
+        <translation>Chicago      1,0 Meilen</translation>
+    </message>
+    <message>
+        <source>New York 2,5 Miles</source>
+        <translation>New York 2,5 Meilen</translation>
+    </message>
+    <message>
+        <source>2,5 Miles</source>
+        <translation>2,5 Meilen</translation>
+    </message>
+    <message>
+        <source>New York      2,5 Miles</source>
+        <translation>New York      2,5 Meilen</translation>
+    </message>
+    <message>
+        <source>St. Louis 2,5 Miles</source>
+        <translation>St. Louis 2,5 Meilen</translation>
+    </message>
+    <message>
+        <source>St. Louis      2,5 Miles</source>
+        <translation>St. Louis      2,5 Meilen</translation>
+    </message>
+    <message>
+        <source>Las Vegas 1,5 Miles</source>
+        <translation>Las Vegas 1,5 Meilen</translation>
+    </message>
+    <message>
+        <source>Boston 2,0 Miles</source>
+        <translation>Boston 2,0 Meilen</translation>
+    </message>
+    <message>
+        <source>2,0 Miles</source>
+        <translation>2,0 Meilen</translation>
+    </message>
+    <message>
+        <source>Boston       2,0 Miles</source>
+        <translation>Boston       2,0 Meilen</translation>
+    </message>
+    <message>
+        <source>Virginia 1,0 Miles</source>
+        <translation>Virginia 1,0 Meilen</translation>
+    </message>
+    <message>
+        <source>Virginia     1,0 Miles</source>
+        <translation>Virginia     1,0 Meilen</translation>
+    </message>
+</context>
+</TS>

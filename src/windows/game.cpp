@@ -1,6 +1,9 @@
 #include "game.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "frmStart.h"
 #include "state/statefiles.h"
@@ -9,6 +12,25 @@
 
 namespace gx {
 
+void installTranslations()
+{
+    // The first of the desktop's languages that the game speaks; English needs no translator,
+    // so an English or a C locale shows the texts exactly as they are written in the code.
+    auto* game = new QTranslator(QCoreApplication::instance());
+    if (!game->load(QLocale::system(), QStringLiteral("gallivex"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete game;
+        return;
+    }
+    QCoreApplication::installTranslator(game);
+    // Qt's own texts (a box's Yes and No) in the game's language; without them they stay English.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QLocale(game->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Gallivex"));
@@ -16,6 +38,7 @@ void prepareApplication()
     QApplication::setWindowIcon(pictureIcon(QStringLiteral(":/icon.svg")));
     // The Shell, not Qt, decides when the game ends: a hand-over must not end it half-way.
     QApplication::setQuitOnLastWindowClosed(false);
+    installTranslations();
 }
 
 Game::Game()

@@ -13,8 +13,12 @@
 
 namespace gx {
 
-// Names the program to the desktop and gives it its icon; call right after the QApplication.
+// Names the program to the desktop, gives it its icon and installs the translation for the
+// desktop's language; call right after the QApplication.
 void prepareApplication();
+// The game's translation for the first of the system's languages that has one, and Qt's own
+// beside it; nothing for English or a language the game does not speak.
+void installTranslations();
 
 class Game : public QObject {
     Q_OBJECT

@@ -16,8 +16,12 @@ namespace gx {
 // Names the program to the desktop, gives it its icon and installs the translation for the
 // desktop's language; call right after the QApplication.
 void prepareApplication();
-// The game's translation for the first of the system's languages that has one, and Qt's own
-// beside it; nothing for English or a language the game does not speak.
+// The language the game speaks for these desktop languages ("de-DE" …, in the order the player
+// prefers them): the first that has a translation, or empty for English, which comes before any
+// later one, and for a C locale or none the game speaks.
+QString gameLanguage(const QStringList& uiLanguages);
+// The game's translation for the system's languages (QLocale::system().uiLanguages(), from
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG), and Qt's own beside it; nothing for English.
 void installTranslations();
 
 class Game : public QObject {

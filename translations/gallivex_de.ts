@@ -186,7 +186,7 @@
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds: each column of kinds stands under one of its headings.</extracomment>
-        <translation>Sieg   Pool 1        Pool 2       Pool 3           </translation>
+        <translation>Sieg     Pool 1      Pool 2       Pool 3           </translation>
     </message>
     <message>
         <source>Winn</source>
@@ -303,7 +303,7 @@ Gallivex Version 1.0 ist eine Pferderennsimulation für bis zu 4 Spieler. Ziel d
         <source>3. Playing the game
 After programstart you can see an info window and then the main window. Start a new game by clicking &apos;New Game&apos; in the &apos;File&apos; folder. Enter now the number of the human players and select their names.</source>
         <translation>3. Das Spiel
-Nach dem Programmstart sehen Sie ein Infofenster und dann das Hauptfenster. Ein neues Spiel beginnen Sie mit „Neues Spiel“ im Menü „Datei“. Geben Sie dann die Zahl der menschlichen Spieler und ihre Namen ein.</translation>
+Nach dem Start sehen Sie ein Infofenster, dann das Hauptfenster. Ein neues Spiel beginnt mit „Neues Spiel“ im Menü „Datei“. Dann geben Sie die Zahl der menschlichen Spieler und ihre Namen ein.</translation>
     </message>
     <message>
         <source>:/help/betting.svg</source>
@@ -531,15 +531,15 @@ Mehr dazu steht in der Readme-Datei.</translation>
     </message>
     <message>
         <source>1 Mile</source>
-        <translation>1 Meile</translation>
+        <translation>1 mi</translation>
     </message>
     <message>
         <source>2 Miles</source>
-        <translation>2 Meilen</translation>
+        <translation>2 mi</translation>
     </message>
     <message>
         <source>3 Miles</source>
-        <translation>3 Meilen</translation>
+        <translation>3 mi</translation>
     </message>
     <message>
         <source>OK</source>
@@ -554,7 +554,7 @@ Mehr dazu steht in der Readme-Datei.</translation>
     </message>
     <message>
         <source>1,5 Miles</source>
-        <translation>1,5 Meilen</translation>
+        <translation>1,5 mi</translation>
     </message>
     <message>
         <source>Cicago 1,0 Miles</source>
@@ -562,7 +562,7 @@ Mehr dazu steht in der Readme-Datei.</translation>
     </message>
     <message>
         <source>1,0 Miles</source>
-        <translation>1,0 Meilen</translation>
+        <translation>1,0 mi</translation>
     </message>
     <message>
         <source>Cicago      1,0 Miles</source>
@@ -574,7 +574,7 @@ Mehr dazu steht in der Readme-Datei.</translation>
     </message>
     <message>
         <source>2,5 Miles</source>
-        <translation>2,5 Meilen</translation>
+        <translation>2,5 mi</translation>
     </message>
     <message>
         <source>New York      2,5 Miles</source>
@@ -598,7 +598,7 @@ Mehr dazu steht in der Readme-Datei.</translation>
     </message>
     <message>
         <source>2,0 Miles</source>
-        <translation>2,0 Meilen</translation>
+        <translation>2,0 mi</translation>
     </message>
     <message>
         <source>Boston       2,0 Miles</source>

@@ -14,6 +14,8 @@ import time
 
 import pyatspi
 
+import texts
+
 DEFAULT_TIMEOUT = 15.0
 
 
@@ -87,6 +89,8 @@ class Game:
             "QT_ACCESSIBILITY": "1",
         })
         self.env.pop("QT_SCALE_FACTOR", None)
+        # The game speaks the desktop's language: it plays in English unless a test asks for another.
+        self.env.update(texts.environment("en"))
         self.env.update(env or {})
         self.proc = None
 

@@ -75,6 +75,10 @@ def check_files(prefix, source):
     check(entry.get("Icon") == APP_ID, "Icon=%s" % entry.get("Icon"))
     check(entry.get("Type") == "Application" and entry.get("Terminal") == "false", "Type or Terminal")
     check(entry.get("Categories", "").split(";")[0] == "Game", "Categories=%s" % entry.get("Categories"))
+    # A German desktop shows the entry in German.
+    for key in ("Name", "GenericName", "Comment", "Keywords"):
+        check(entry.get(key + "[de]"), "no %s[de]" % key)
+        check(key == "Name" or entry.get(key + "[de]") != entry.get(key), "%s[de] is the English" % key)
 
     component = ET.parse(metainfo).getroot()
     check(component.get("type") == "desktop-application", "component type %s" % component.get("type"))
@@ -82,6 +86,12 @@ def check_files(prefix, source):
     check(component.findtext("launchable") == os.path.basename(desktop),
           "launchable %s" % component.findtext("launchable"))
     check([r.get("version") for r in component.iter("release")][:1] == ["1.0.0"], "first release is not 1.0.0")
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    summaries = {e.get(lang): e.text for e in component.findall("summary")}
+    check(summaries.get("de") and summaries["de"] != summaries.get(None), "no German summary: %s" % summaries)
+    paragraphs = component.find("description").findall("p")
+    check(len([p for p in paragraphs if p.get(lang) == "de"]) == len([p for p in paragraphs if p.get(lang) is None]),
+          "the German description does not have a paragraph for each English one")
 
     svg = at("share", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")
     with open(svg, "rb") as f, open(os.path.join(source, "assets", "icon.svg"), "rb") as g:

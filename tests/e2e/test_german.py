@@ -1,0 +1,375 @@
+"""The German game. One scripted game is played twice under one frozen clock, so that every draw
+of chance comes out alike: in English (LANG=C.UTF-8) and in German (LANG=de_DE.UTF-8). In German
+every visible text of every window and box is collected: none may be left in English (names and
+proper nouns aside), and every German text of the translation must have shown. At every step the
+state files of the two games are byte for byte the same.
+
+Usage: test_german.py <binary> <screenshot dir>
+"""
+
+import os
+import re
+import sys
+
+import pyatspi
+
+import statecheck as sc
+from gamedriver import GameEnded, GameError, check
+from gameplay import Cases, PlayedGame, alerts, close_box, showing, wait_until
+from texts import Texts, environment, messages
+
+FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+# The game seeds its chance from the clock: frozen, both games draw alike. Its timers run on the
+# monotonic clock, which stays real.
+FAKETIME = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME": "2026-12-22 12:00:00",
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+# Qt's own buttons of the boxes (qtbase_de).
+QT_BUTTONS = {"en": {"OK": "OK", "Yes": "Yes", "No": "No"}, "de": {"OK": "OK", "Yes": "Ja", "No": "Nein"}}
+
+# A high score list that money of two races cannot reach.
+HIGHSCORE = (b"Wilhelmina Wolf\r\nMaximilian Mohr\r\nAnn\r\nBob\r\nCleo\r\n"
+             b" 1250000 \r\n 98000 \r\n 75000 \r\n 25000 \r\n 10000 \r\n")
+PLAYER = "Anna"
+
+# Names and proper nouns, the same in every language.
+NAMES = (list(sc.HORSES) + [PLAYER, "Human 1", "Computer 1", "Computer 2", "Computer 3",
+                            "Wilhelmina Wolf", "Maximilian Mohr", "Ann", "Bob", "Cleo", "Anonym",
+                            "Manhattan", "New York", "St. Louis", "Las Vegas", "Boston", "Virginia",
+                            "Chicago", "Gallivex", "Brannoc", "C++20", "Qt 6 Widgets", "C++", "Qt",
+                            "Microsoft Windows", "Pentium"])
+# Qt's English, which a German box must not show.
+QT_ENGLISH = {"Yes", "No", "Cancel", "Close"}
+
+
+def plain(text):
+    return text.replace("&", "").strip()
+
+
+def words(text):
+    return {w.lower() for w in re.findall(r"[A-Za-zÄÖÜäöüß]{3,}", text)}
+
+
+class Look:
+    """Every text the game shows, collected window by window and box by box."""
+
+    def __init__(self, game):
+        self.game, self.texts = game, {}
+
+    def __call__(self, where):
+        def collect():
+            found = []
+            for node in pyatspi.findAllDescendants(self.game.app(), lambda n: True):
+                found.append(node.name)
+                if node.getRole() == pyatspi.ROLE_TEXT:
+                    found.append(node.queryText().getText(0, -1))
+            found += [self.game.title(w) for w in self.game.window_ids(".")]
+            return [found]
+        for text in wait_until("a look at every text (%s)" % where, collect)[0]:
+            if text and text.strip():
+                self.texts.setdefault(plain(text), where)
+
+
+class Script:
+    """The scripted game in one language: its presses, the texts it saw and the state files at
+    every step."""
+
+    def __init__(self, binary, shots, language):
+        self.T = Texts(language)
+        self.qt = QT_BUTTONS[language]
+        self.shots, self.language = shots, language
+        self.game = PlayedGame(binary, env=dict(environment(language), **FAKETIME))
+        self.look = Look(self.game)
+        self.files = []
+
+    def caption(self):
+        return "^%s$" % re.escape(self.T("Gallivex Version 1.00"))
+
+    def snap(self, where):
+        self.files.append((where, sc.snapshot(self.game.folder)))
+
+    def box(self, english, button="OK", where=None):
+        """Waits for the box that shows this text, looks at it and answers it."""
+        text = self.T(english).strip()
+        found = wait_until("the box %r" % text, lambda: [a for a, texts in alerts(self.game)
+                                                          if text in [t.strip() for t in texts]])
+        self.look(where or english)
+        close_box(self.game, found[-1], self.qt[button])
+
+    def boxes_until(self, done, answers=None):
+        """Looks at and answers every box that comes until done() holds with none open."""
+        answers = {self.T(k).strip(): v for k, v in (answers or {}).items()}
+        def step():
+            open_boxes = alerts(self.game)
+            if not open_boxes:
+                return done()
+            alert, texts = open_boxes[-1]
+            self.look("box " + " ".join(texts))
+            close_box(self.game, alert, self.qt[answers.get(" ".join(texts).strip(), "OK")])
+            return False
+        wait_until("the boxes to be answered", step, timeout=90, interval=0.1)
+
+    def menu(self, window, menu, item, attempts=3):
+        """A menu item by its access keys. A key that comes while a box is closing is dropped
+        by the box's modality, so the menu is opened again until it shows."""
+        for attempt in range(attempts):
+            try:
+                self.game.menu(window, self.T(menu), self.T(item))
+                return
+            except GameEnded:
+                raise
+            except GameError:
+                if attempt == attempts - 1:
+                    raise
+                self.game.keys(window, "Escape")
+
+    def side_window(self, main, menu, item, title=None):
+        """A side window opened by its access keys, looked at and closed."""
+        game = self.game
+        known = game.window_ids(".")
+        self.menu(main, menu, item)
+        window = game.wait_new_window(known, title or self.caption())
+        self.look(item)
+        game.close_box(window)
+        game.wait_gone(window)
+
+    def betting(self, known):
+        game = self.game
+        window = game.wait_new_window(known, self.caption())
+        game.node(self.T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON)
+        card = wait_until("the race card", lambda: "horses.dat" in game.files()
+                          and tuple(sc.parse("horses.dat", game.file("horses.dat"))))
+        for horse in card:
+            game.node(horse, pyatspi.ROLE_RADIO_BUTTON)
+        self.look("betting window")
+        self.snap("betting window")
+        return window, card
+
+    def place(self, horse, kind, stake):
+        game = self.game
+        game.press(horse, pyatspi.ROLE_RADIO_BUTTON)
+        game.press(self.T(kind), pyatspi.ROLE_RADIO_BUTTON)
+        game.set_text(self.T("How much?"), str(stake))
+        game.press(self.T("Place Horse"))
+
+    def race(self, known_betting):
+        """Placing Finished, the computer players' boxes, the race, the results window."""
+        game = self.game
+        game.press(self.T("Placing Finished"))
+        self.boxes_until(lambda: not showing(game, self.T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON))
+        game.node("1", pyatspi.ROLE_LABEL, timeout=90)  # the split time's minute: all are in
+        self.look("race window")
+        game.node(self.T("OK, go to next Race"), pyatspi.ROLE_PUSH_BUTTON, timeout=30)
+        wait_until("the settlement shown", lambda: len(pyatspi.findAllDescendants(
+            game.app(), lambda n: n.getRole() == pyatspi.ROLE_LABEL
+            and re.match(r"^(\+- 0|[+-] \d+)$", n.name))) == 4)
+        self.look("results window")
+        self.snap("results window")
+
+    def to_choosing(self, money):
+        """OK, go to next Race: the choosing window; then money.dat as a test puts it."""
+        game = self.game
+        game.press(self.T("OK, go to next Race"))
+        game.node(self.T("Choose the Place for          the next Race"), pyatspi.ROLE_LABEL)
+        for p, s in sc.SLOTS:
+            wait_until("the slots emptied", lambda: game.file(sc.slot_name(p, s)) == sc.EMPTY_SLOT)
+        self.look("choosing window")
+        game.put("money.dat", sc.encode_numbers(money))
+        self.snap("choosing window")
+
+    def choose(self, venue):
+        game = self.game
+        known = game.window_ids(".")
+        city = sc.VENUES[venue].split(" ")[0]
+        button = wait_until("the button of venue %d" % venue, lambda: pyatspi.findDescendant(
+            game.app(), lambda b: b.getRole() == pyatspi.ROLE_PUSH_BUTTON and b.name.strip().startswith(city)))
+        button.queryAction().doAction(0)
+        return known
+
+    def play(self):
+        game, T = self.game, self.T
+        game.put("highsc.dat", HIGHSCORE)
+        with game:
+            start = game.wait_window("^ $")
+            self.look("start window")
+            self.snap("start")
+            known = game.window_ids(".")
+            game.keys(start, "Return")
+            self.box("Choose 'New Game' from the File-Menu to start a new game.")
+            idle = game.wait_new_window(known, self.caption())
+            self.look("idle window")
+
+            # A file that cannot be written: the box that says so. A folder in its place makes
+            # the write fail even for root.
+            speed = os.path.join(game.folder, "speed.dat")
+            os.remove(speed)
+            os.mkdir(speed)
+            game.node(plain(T("Slow")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
+            unsaved = T("Gallivex could not save %1. Check that the disk is not full: "
+                        "the game goes on, but this file keeps its earlier content.")
+            self.box(unsaved.replace("%1", "speed.dat"), where="could not save")
+            os.rmdir(speed)
+            game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
+            wait_until("speed.dat written", lambda: os.path.isfile(speed) and game.file("speed.dat") == b" 3 \r\n")
+
+            for menu, item in (("&File", "See &Top Horses"), ("&File", "&See Highscore"), ("&?", "&Help Index")):
+                self.side_window(idle, menu, item)
+            self.side_window(idle, "&?", "&Info...", "^%s$" % re.escape(T("Info...")))
+            self.menu(idle, "&File", "&Game Paused")
+            self.box("    -Game Paused-    ")
+
+            # The new game: one human, a name left out first.
+            known = game.window_ids(".")
+            self.menu(idle, "&File", "&New Game")
+            count = game.wait_new_window(known)
+            self.look("player count")
+            game.press("1")
+            game.wait_gone(count)
+            names = game.wait_new_window(known + [count])
+            first = lambda: game.node(T("Player One:"), pyatspi.ROLE_TEXT).queryText().getText(0, -1)
+            wait_until("the default names", lambda: first() == "Human 1")
+            self.look("names dialog")
+            game.set_text(T("Player One:"), "")
+            game.keys(names, "Return")
+            self.box("Complete the Names !")
+            game.set_text(T("Player One:"), PLAYER)
+            known = game.window_ids(".")
+            game.keys(names, "Return")
+            game.wait_gone(names)
+            next_race = game.wait_new_window(known)
+            venue = wait_until("the venue drawn", lambda: "ort.dat" in game.files() and sc.parse("ort.dat", game.file("ort.dat"))[0])
+            game.node(T(sc.VENUES[venue]), pyatspi.ROLE_LABEL)
+            self.look("next race window")
+            self.snap("next race window")
+
+            # Race 1: every refusal, three bets and a fourth, the side windows, the menus.
+            known = game.window_ids(".")
+            game.keys(next_race, "Return")
+            betting, card = self.betting(known)
+            game.press(T("Place Horse"))
+            self.box("Enter your money !")
+            game.set_text(T("How much?"), "100")
+            game.press(T("Place Horse"))
+            self.box("Choose a horse !")
+            game.press(card[0], pyatspi.ROLE_RADIO_BUTTON)
+            game.press(T("Place Horse"))
+            self.box("Choose a place !")
+            self.place(card[0], "Win", 9999)
+            self.box("You don't have so much money jet !")
+            for slot, (horse, kind, stake) in enumerate(((card[0], "Win", 100), (card[3], "1 - 3", 200),
+                                                         (card[6], "6 - 10", 300)), 1):
+                self.place(horse, kind, stake)
+                name = sc.slot_name(1, slot)
+                wait_until(name + " to hold the bet", lambda: sc.parse(name, game.file(name))[0] == 1)
+            self.place(card[9], "Win", 1)
+            self.box("You have already entered all your Placings.")
+            self.look("betting window with bets")
+            self.snap("bets placed")
+            known_side = game.window_ids(".")
+            self.menu(betting, "Racing &Options", "&Player Names...")
+            player_names = game.wait_new_window(known_side, self.caption())
+            self.look("player names")
+            game.press(T("Cancel"))
+            game.wait_gone(player_names)
+            self.menu(betting, "&File", "Game &Paused")
+            self.box("    -Game Paused-    ")
+            self.menu(betting, "&File", "&Add To Highscore")
+            self.box("Two or more Players have the same money, so I can't add !")
+            self.menu(betting, "Racing &Options", "Choosing: &Manuell")
+            wait_until("auto.dat to hold Manual", lambda: game.file("auto.dat") == b" 1 \r\n")
+            self.race(known)
+
+            # Race 2, at a venue picked by hand: too low for the list, then cleared and added.
+            self.to_choosing([6000, 5000, 4000, 3000])
+            known = self.choose(7)
+            betting, card = self.betting(known)
+            self.menu(betting, "&File", "&Add To Highscore")
+            self.box("Your money is to low for High Score list !")
+            self.menu(betting, "&File", "&Clear Highscore")
+            self.box("High Score Clearing - successful ")
+            self.menu(betting, "&File", "&Add To Highscore")
+            self.box("High Score Adding - successful ")
+            self.snap("high score added")
+            self.race(known)
+
+            # Race 3: nobody has money; the human says he plays on, then the game says good bye.
+            self.to_choosing([0, 0, 0, 0])
+            known = self.choose(3)
+            game.node(T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON)
+            self.boxes_until(lambda: not showing(game, T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON),
+                             {"All human Players have no money. Do you want to quit now?": "No"})
+            idle = game.wait_new_window(known, self.caption())
+            game.node(T("&File").replace("&", ""), showing=False)
+            self.snap("nobody has money")
+            self.menu(idle, "&File", "&Exit Game")
+            game.wait_exit()
+            self.snap("exit")
+        return self
+
+
+def english_left(texts):
+    """The German texts that are English: an English text of the code shown as it is, or a
+    text with an English word in it (names, proper nouns and state file names taken out first)."""
+    entries = list(messages("de"))
+    english_only = {plain(e) for _, e, g in entries if plain(e) != plain(g)}
+    english_words = set().union(*(words(e) for _, e, _ in entries)) | {w.lower() for w in QT_ENGLISH}
+    german_words = set().union(*(words(g) for _, _, g in entries))
+    suspicious = english_words - german_words
+    left = []
+    for text, where in sorted(texts.items()):
+        rest = text
+        for name in sorted(NAMES, key=len, reverse=True):
+            rest = rest.replace(name, " ")
+        rest = re.sub(r"\b[a-z0-9]+\.dat\b", " ", rest)
+        found = words(rest) & suspicious
+        if text in english_only or text in QT_ENGLISH or found:
+            left.append("%s: %r %s" % (where, text, sorted(found)))
+    return left
+
+
+def german_unseen(texts):
+    """The German texts of the translation that never showed. The pictures' file names, the
+    headings within the frame's caption and the distances of venues not raced show nowhere alone."""
+    shown = "\n".join(texts)
+    unseen = []
+    for context, english, german in messages("de"):
+        wanted = plain(german)
+        if ":/" in wanted or (context == "gx::venues" and re.match(r"^\d,\d mi$", wanted)):
+            continue
+        if "%1" in wanted:
+            wanted = wanted.split("%1")[0].strip()
+        if wanted not in shown:
+            unseen.append("%s: %r" % (context, german))
+    return unseen
+
+
+def german_game(binary, shots):
+    check(os.path.exists(FAKETIME_LIB), "libfaketime is not installed (scripts/setup test installs it)")
+    english = Script(binary, shots, "en").play()
+    german = Script(binary, shots, "de").play()
+
+    left = english_left(german.look.texts)
+    check(not left, "English left in the German game:\n  " + "\n  ".join(left))
+    unseen = german_unseen(german.look.texts)
+    check(not unseen, "German texts that never showed:\n  " + "\n  ".join(unseen))
+    check("Das Wettfenster" in german.look.texts and "Gallivex – Hilfe" in german.look.texts, "the help page")
+
+    check([w for w, _ in english.files] == [w for w, _ in german.files], "the same steps")
+    for (where, a), (_, b) in zip(english.files, german.files):
+        check(sorted(a) == sorted(b), "%s: the files %s in English, %s in German" % (where, sorted(a), sorted(b)))
+        for name in a:
+            check(a[name] == b[name], "%s: %s is %r in English, %r in German" % (where, name, a[name], b[name]))
+    # The scripted game did play: the list took the first player, the money ran out.
+    final = dict(german.files[-1][1])
+    check(final["highsc.dat"].startswith(PLAYER.encode() + b"\r\n"), "the list took %s" % PLAYER)
+    check(final["money.dat"] == sc.encode_numbers([0, 0, 0, 0]), "money.dat %r" % final["money.dat"])
+
+
+def main(binary, shots):
+    cases = Cases("german")
+    cases.run(german_game, binary, shots)
+    return cases.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "/tmp"))

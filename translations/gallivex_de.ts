@@ -134,7 +134,7 @@
     <message>
         <source>Choose the Place for          the next Race</source>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
-        <translation>Wählen Sie den Ort für          das nächste Rennen</translation>
+        <translation>Wo soll das nächste          Rennen laufen?</translation>
     </message>
 </context>
 <context>
@@ -185,24 +185,8 @@
     </message>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
-        <extracomment>The caption of the frame of bet kinds: each column of kinds stands under one of its headings.</extracomment>
-        <translation>Sieg     Pool 1      Pool 2       Pool 3           </translation>
-    </message>
-    <message>
-        <source>Winn</source>
-        <translation>Sieg</translation>
-    </message>
-    <message>
-        <source>Pool 1</source>
-        <translation>Pool 1</translation>
-    </message>
-    <message>
-        <source>Pool 2</source>
-        <translation>Pool 2</translation>
-    </message>
-    <message>
-        <source>Pool 3</source>
-        <translation>Pool 3</translation>
+        <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
+        <translation>Sieg    Pool 1        Pool 2       Pool 3           </translation>
     </message>
     <message>
         <source>Next Race ...</source>
@@ -363,7 +347,7 @@ Mehr dazu steht in der Readme-Datei.</translation>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
-        <translation>Wie viele Menschen spielen?</translation>
+        <translation>Wie viele Leute spielen?</translation>
     </message>
 </context>
 <context>

@@ -41,12 +41,11 @@ const std::array<PlayerTexts, 5> playerTexts = {{
      QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four bets...")},
 }};
 
-//: The caption of the frame of bet kinds: each column of kinds stands under one of its headings.
+//: The caption of the frame of bet kinds, four headings over four columns of kinds. The columns
+//: stand where the English headings start: the blanks between the headings put each over its column.
 const char* const frameCaption = QT_TRANSLATE_NOOP("gx::frmHaupt", "Winn   Pool 1        Pool 2       Pool 3           ");
-// The words of the frame caption that head the four columns of bet kinds.
-const std::array<const char*, 4> columnHeadings = {
-    QT_TRANSLATE_NOOP("gx::frmHaupt", "Winn"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Pool 1"),
-    QT_TRANSLATE_NOOP("gx::frmHaupt", "Pool 2"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Pool 3")};
+// The words of the game's own frame caption that head the four columns of bet kinds.
+const std::array<const char*, 4> columnHeadings = {"Winn", "Pool 1", "Pool 2", "Pool 3"};
 
 // Top of the race card's row for start number k, in twips; the frame starts a little above the first.
 int horseRowTop(int k)
@@ -157,21 +156,24 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     const QRect captionRect = Frame1->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                               QStyle::SC_GroupBoxLabel, Frame1);
     const QFontMetrics metrics(Frame1->font());
+    QFont buttonFont = Frame1->font();
+    buttonFont.setPointSizeF(9);
+    buttonFont.setBold(false);
+    const int indicator = Frame1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                          + Frame1->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    // The columns stand under the words of the game's own caption, in every language, so no
+    // control moves or grows in a translation; a translated caption puts its headings over them
+    // with its blanks. The fifth edge is the end of the last column.
+    const QString english = QString::fromLatin1(frameCaption);
     // The caption starts on the frame's left edge: the buttons stand a little in from it, so the
     // first column's indicator is not cut by the frame.
     const int inset = twips(60);
     std::array<int, 5> columnLeft{};
     for (int c = 0; c < 4; ++c)
         columnLeft[c] = captionRect.left() + inset
-                        + metrics.horizontalAdvance(caption.left(std::max<qsizetype>(0, caption.indexOf(tr(columnHeadings[c])))));
-
+                        + metrics.horizontalAdvance(english.left(std::max<qsizetype>(0, english.indexOf(QLatin1String(columnHeadings[c])))));
     // The last column needs no more room than its widest button, so the caption's closing
     // blanks may run past the frame's edge unseen.
-    QFont buttonFont = Frame1->font();
-    buttonFont.setPointSizeF(9);
-    buttonFont.setBold(false);
-    const int indicator = Frame1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-                          + Frame1->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     columnLeft[4] = columnLeft[3] + indicator + QFontMetrics(buttonFont).horizontalAdvance(QStringLiteral("6 - 10")) + 8;
     const int width = columnLeft[4] + captionRect.left();
     Frame1->setGeometry(twips(2220), twips(frameTop), width, twips(horseRowTop(10) + 300 + 30 - frameTop));

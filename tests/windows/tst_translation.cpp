@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -86,6 +88,37 @@ QStringList misfits(QWidget* window)
     return found;
 }
 
+// The place and size of the window and of each of its named controls.
+QMap<QString, QRect> geometries(QWidget* window)
+{
+    QMap<QString, QRect> found{{QStringLiteral("the window"), window->geometry()}};
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && w->isVisibleTo(window))
+            found.insert(w->objectName(), w->geometry());
+    return found;
+}
+
+// Where each heading of a caption starts, in pixels: the headings stand apart by two blanks or more.
+QList<int> headingStarts(const QString& caption, const QFontMetrics& metrics)
+{
+    QList<int> starts;
+    static const QRegularExpression heading(QStringLiteral("\\S+( \\S+)*"));
+    for (auto it = heading.globalMatch(caption); it.hasNext();)
+        starts << metrics.horizontalAdvance(caption.left(it.next().capturedStart()));
+    return starts;
+}
+
+// The game's translations on or off: off, every text is the code's own English.
+void speakGerman(bool german)
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        if (german)
+            QCoreApplication::installTranslator(translator);
+        else
+            QCoreApplication::removeTranslator(translator);
+    }
+}
+
 void writeRace()
 {
     test::writeGame(test::Game{});
@@ -106,6 +139,9 @@ private slots:
     void germanIsInstalled();
     void everyWindowFits_data();
     void everyWindowFits();
+    void noWindowGrows_data() { everyWindowFits_data(); }
+    void noWindowGrows();
+    void betHeadingsOverColumns();
     void venueTextsFit_data();
     void venueTextsFit();
     void accessKeysDiffer_data();
@@ -182,6 +218,63 @@ void tst_translation::everyWindowFits()
     QWidget* window = open(f);
     test::settle(5); // the one-shot steps that fill the window
     QVERIFY2(misfits(window).isEmpty(), qPrintable(misfits(window).join(QLatin1Char('\n'))));
+}
+
+void tst_translation::noWindowGrows()
+{
+    // German is longer: the words were chosen shorter, so no control moves and none, nor a
+    // window that sizes itself to its texts, grows past its English size.
+    QFETCH(std::function<QWidget*(test::GameFixture&)>, open);
+    QMap<QString, QRect> english;
+    {
+        speakGerman(false);
+        QCOMPARE(QCoreApplication::translate("gx::GameMenu", "&File"), QStringLiteral("&File"));
+        test::GameFixture f;
+        writeRace();
+        QWidget* window = open(f);
+        test::settle(5);
+        english = geometries(window);
+        speakGerman(true);
+    }
+    test::GameFixture f;
+    writeRace();
+    QWidget* window = open(f);
+    test::settle(5);
+    QCOMPARE(QCoreApplication::translate("gx::GameMenu", "&File"), QStringLiteral("&Datei"));
+    const QMap<QString, QRect> german = geometries(window);
+    QCOMPARE(german.keys(), english.keys());
+    for (auto it = german.cbegin(); it != german.cend(); ++it) {
+        const QRect was = english.value(it.key());
+        const QString where = QStringLiteral("%1 is %2 x %3 at %4, %5 in German, %6 x %7 at %8, %9 in English")
+                                  .arg(it.key()).arg(it->width()).arg(it->height()).arg(it->x()).arg(it->y())
+                                  .arg(was.width()).arg(was.height()).arg(was.x()).arg(was.y());
+        // In a window of its English size every control stands within its English place (a
+        // title that centres itself may draw in from both sides); one that sizes itself to shorter
+        // German texts centres them anew. A window's own place is the window system's.
+        if (it.key() != QStringLiteral("the window") && german.value(QStringLiteral("the window")).size() == english.value(QStringLiteral("the window")).size())
+            QVERIFY2(was.contains(*it), qPrintable(where));
+        QVERIFY2(it->width() <= was.width() && it->height() <= was.height(), qPrintable(where));
+    }
+}
+
+void tst_translation::betHeadingsOverColumns()
+{
+    // The bet kinds' columns stand where the English headings start; the German caption's blanks
+    // put each of its headings over its column, to within half a blank.
+    test::GameFixture f;
+    writeRace();
+    auto* betting = static_cast<frmHaupt*>(test::openBetting(f));
+    const QFontMetrics metrics(betting->Frame1->font());
+    const QString german = betting->Frame1->title();
+    const QString english = QStringLiteral("Winn   Pool 1        Pool 2       Pool 3           ");
+    QCOMPARE(QCoreApplication::translate("gx::frmHaupt", qPrintable(english)), german);
+    QVERIFY(german != english);
+    const QList<int> want = headingStarts(english, metrics), got = headingStarts(german, metrics);
+    QCOMPARE(got.size(), want.size());
+    for (qsizetype c = 0; c < want.size(); ++c)
+        QVERIFY2(std::abs(got[c] - want[c]) <= metrics.horizontalAdvance(QLatin1Char(' ')) / 2,
+                 qPrintable(QStringLiteral("heading %1 of \"%2\" starts at %3, its column at %4")
+                                .arg(c + 1).arg(german).arg(got[c]).arg(want[c])));
 }
 
 void tst_translation::venueTextsFit_data()

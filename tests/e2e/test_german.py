@@ -343,6 +343,11 @@ def german_unseen(texts):
     return unseen
 
 
+def numbers(texts):
+    """The texts that are numbers alone: money, times, amounts, places."""
+    return {t for t in texts if re.fullmatch(r"[-+$:,. 0-9]*[0-9][-+$:,. 0-9]*", t)}
+
+
 def german_game(binary, shots):
     check(os.path.exists(FAKETIME_LIB), "libfaketime is not installed (scripts/setup test installs it)")
     english = Script(binary, shots, "en").play()
@@ -353,6 +358,12 @@ def german_game(binary, shots):
     unseen = german_unseen(german.look.texts)
     check(not unseen, "German texts that never showed:\n  " + "\n  ".join(unseen))
     check("Das Wettfenster" in german.look.texts and "Gallivex – Hilfe" in german.look.texts, "the help page")
+    # Money, the split time, the top horses' times and the high score amounts keep the game's own
+    # format: the numbers the German game showed are those the English one showed.
+    english_numbers, german_numbers = numbers(english.look.texts), numbers(german.look.texts)
+    check(german_numbers == english_numbers, "numbers shown only in English: %s, only in German: %s"
+          % (sorted(english_numbers - german_numbers), sorted(german_numbers - english_numbers)))
+    check({"1250000", "5000", "1: 36"} <= german_numbers, "the numbers looked at: %s" % sorted(german_numbers))
 
     check([w for w, _ in english.files] == [w for w, _ in german.files], "the same steps")
     for (where, a), (_, b) in zip(english.files, german.files):

@@ -7,6 +7,10 @@
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
         <translation>Gallivex konnte %1 nicht speichern. Prüfen Sie, ob die Festplatte voll ist: Das Spiel geht weiter, aber die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
+    <message>
+        <source>Gallivex is already running. Go on playing in its window.</source>
+        <translation>Gallivex läuft schon. Spielen Sie in seinem Fenster weiter.</translation>
+    </message>
 </context>
 <context>
     <name>gx::GameMenu</name>

@@ -123,6 +123,25 @@ class Script:
                     raise
                 self.game.keys(window, "Escape")
 
+    def second_start(self):
+        """The game started again in this game's folder: its box says the game runs already, in
+        the game's language, and it ends having written nothing."""
+        game = self.game
+        second = PlayedGame(game.binary, folder=game.folder, xserver=game.x,
+                            env=dict(environment(self.language), **FAKETIME))
+        second.start()
+        try:
+            text = self.T("Gallivex is already running. Go on playing in its window.")
+            found = wait_until("the box %r" % text, lambda: [a for a, texts in alerts(second) if text in texts])
+            look = Look(second)
+            look.texts = self.look.texts  # its texts count with this game's
+            look("second start")
+            close_box(second, found[-1], self.qt["OK"])
+            status = second.wait_exit()
+        finally:
+            second.kill()
+        check(status == 0, "the second start ends with status %s" % status)
+
     def side_window(self, main, menu, item, title=None):
         """A side window opened by its access keys, looked at and closed."""
         game = self.game
@@ -215,6 +234,8 @@ class Script:
             for menu, item in (("&File", "See &Top Horses"), ("&File", "&See Highscore"), ("&?", "&Help Index")):
                 self.side_window(idle, menu, item)
             self.side_window(idle, "&?", "&Info...", "^%s$" % re.escape(T("Info...")))
+            self.second_start()
+            self.snap("second start")
             self.menu(idle, "&File", "&Game Paused")
             self.box("    -Game Paused-    ")
 
@@ -328,8 +349,8 @@ def english_left(texts):
 
 
 def german_unseen(texts):
-    """The German texts of the translation that never showed. The pictures' file names, the
-    headings within the frame's caption and the distances of venues not raced show nowhere alone."""
+    """The German texts of the translation that never showed. The pictures' file names and the
+    distances of venues not raced show nowhere alone."""
     shown = "\n".join(texts)
     unseen = []
     for context, english, german in messages("de"):

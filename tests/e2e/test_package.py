@@ -89,6 +89,7 @@ def check_contents(deb, version, source):
     depends = field(deb, "Depends")
     for library in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6"):
         check(re.search(r"(^|, )%s \(>= [^)]+\)" % library, depends), "Depends lacks %s: %s" % (library, depends))
+    check(field(deb, "Recommends") == "qt6-translations-l10n", "Recommends: " + field(deb, "Recommends"))
     synopsis, *long = run("dpkg-deb", "-f", deb, "Description").rstrip("\n").split("\n")
     check(synopsis and len(long) >= 4, "the description: %r %r" % (synopsis, long))
 

@@ -169,7 +169,29 @@ def start_manager(name, display, home):
     proc = subprocess.Popen(MANAGERS[name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_until("%s to manage the screen" % name, lambda: proc.poll() is None and subprocess.run(
         ["wmctrl", "-m"], env=env, capture_output=True).returncode == 0, 30)
+    wait_until("%s to give a new window the focus" % name, lambda: focuses_new_window(env), 60)
     return proc
+
+
+def focuses_new_window(env):
+    """Whether a window mapped now gets the focus. A window manager names itself before it has
+    finished starting, and xfwm4 takes a window mapped in that moment in without the focus, as
+    if it had been there before it: a desktop's windows come later, so the game's must too."""
+    desk = Desktop(env)
+    probe = subprocess.Popen(["xmessage", "-title", "gallivex-wm-probe", "ready"], env=env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            if desk.title(desk.active()) == "gallivex-wm-probe":
+                return True
+            time.sleep(0.1)
+        return False
+    finally:
+        probe.terminate()
+        probe.wait(10)
+        wait_until("the probe window to close",
+                   lambda: all(desk.title(w) != "gallivex-wm-probe" for w in desk.stacking()))
 
 
 def bet_by_keys(player, stake):

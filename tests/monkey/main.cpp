@@ -1,0 +1,277 @@
+// The monkey's command line: a campaign over seeds, the replay of kept cases, and shrinking.
+//
+//   gallivex_monkey --seconds S [--seed N] [--events E] [--log FILE] [--out DIR] [--shrink-seconds T]
+//       plays seeds N, N+1, … for S seconds, at most E events each; on a failure it prints the
+//       seed, keeps the events in DIR, shrinks them and prints the shortest list that still fails;
+//       with --keep-going it goes on with the next seed and shrinks each kind of failure at the end
+//   gallivex_monkey --replay FILE|DIR … [--result FILE] [--quiet]
+//       plays each kept list (every *.txt of a folder); fails when one of them fails
+//   gallivex_monkey --shrink FILE --category C [--out DIR] [--shrink-seconds T]
+//       shrinks a kept list, for instance the log of a run the sanitizers stopped ("crash")
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "monkey.h"
+
+using namespace gx::monkey;
+
+namespace {
+
+QTextStream out(stdout);
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// Plays a list in a process of its own, so a sanitizer report or a crash ends only that one:
+// the category of its failure, "clean", or "crash" when it left no result.
+QString replayApart(const Script& script)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("events.txt"));
+    const QString result = dir.filePath(QStringLiteral("result.txt"));
+    writeScript(list, script, QString());
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--replay"), list, QStringLiteral("--result"), result, QStringLiteral("--quiet")});
+    if (!child.waitForFinished(20 * 60 * 1000))
+        child.kill();
+    QFile file(result);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("crash");
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+// Delta debugging: drops ever smaller runs of events while the list still fails the same way.
+Script shrink(const Script& failing, const QString& category, int seconds)
+{
+    const qint64 deadline = now() + seconds * 1000LL;
+    Script best = failing;
+    int trials = 0;
+    std::size_t parts = 2;
+    out << "Shrinking " << best.events.size() << " events (at most " << seconds << " s) ..." << Qt::endl;
+    while (best.events.size() >= 2 && now() < deadline) {
+        const std::size_t chunk = (best.events.size() + parts - 1) / parts;
+        bool smaller = false;
+        for (std::size_t from = 0; from < best.events.size() && now() < deadline; from += chunk) {
+            Script candidate{best.seed, {}};
+            for (std::size_t i = 0; i < best.events.size(); ++i)
+                if (i < from || i >= from + chunk)
+                    candidate.events.push_back(best.events[i]);
+            ++trials;
+            if (replayApart(candidate) == category) {
+                best = candidate;
+                parts = std::max<std::size_t>(parts - 1, 2);
+                smaller = true;
+                out << "  " << best.events.size() << " events still fail" << Qt::endl;
+                break;
+            }
+        }
+        if (!smaller) {
+            if (parts >= best.events.size())
+                break;
+            parts = std::min(parts * 2, best.events.size());
+        }
+    }
+    out << "Shrunk to " << best.events.size() << " events in " << trials << " replays"
+        << (now() >= deadline ? " (time ran out; it may shrink further)" : "") << Qt::endl;
+    return best;
+}
+
+int keepAndShrink(const Script& script, const QString& category, const QString& message, const QString& dir,
+                  int seconds)
+{
+    QDir().mkpath(dir);
+    const QString whole = QDir(dir).filePath(QStringLiteral("monkey-%1.txt").arg(script.seed));
+    const QString note = QStringLiteral("%1: %2").arg(category, message);
+    writeScript(whole, script, note);
+    out << "The whole list: " << whole << Qt::endl;
+    const Script least = shrink(script, category, seconds);
+    const QString shortest = QDir(dir).filePath(QStringLiteral("monkey-%1-shortest.txt").arg(script.seed));
+    writeScript(shortest, least, note);
+    out << "The shortest list that still fails (" << shortest << "), replay with scripts/monkey --replay FILE:\n"
+        << scriptText(least, note) << Qt::flush;
+    return 1;
+}
+
+void writeResult(const QString& path, const QString& text)
+{
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text.toUtf8() + '\n');
+}
+
+} // namespace
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform's notes on what it cannot do (raise a window, size hints) are no news.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()"))
+        || message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    previousHandler(type, context, message);
+}
+
+int main(int argc, char** argv)
+{
+    previousHandler = qInstallMessageHandler(quietHandler);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    MonkeyApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.addOptions({
+        {"seconds", "Play seeds for this long.", "seconds", "30"},
+        {"seed", "The first seed (default: from the clock).", "seed"},
+        {"events", "Events per seed at most.", "count", "4000"},
+        {"log", "Append each event to this file as it is played.", "file"},
+        {"out", "Keep failing lists in this folder.", "folder", QDir::currentPath()},
+        {"shrink-seconds", "Shrink a failing list for this long at most.", "seconds", "600"},
+        {"replay", "Play kept lists (files, or every .txt of folders) and fail if one fails."},
+        {"shrink", "Shrink the kept list given."},
+        {"category", "The failure a shrunk list must keep (crash, files, money, …).", "category"},
+        {"result", "Write the outcome of a replay to this file.", "file"},
+        {"quiet", "Print only failures."},
+        {"keep-going", "Go on with the next seed after a failure."},
+    });
+    parser.addHelpOption();
+    parser.addPositionalArgument("files", "Lists to replay or shrink.");
+    parser.process(app);
+    const QString outDir = QDir(parser.value("out")).absolutePath();
+    const int shrinkSeconds = parser.value("shrink-seconds").toInt();
+    const bool quiet = parser.isSet("quiet");
+
+    if (parser.isSet("replay")) {
+        QStringList files;
+        for (const QString& arg : parser.positionalArguments()) {
+            if (QFileInfo(arg).isDir()) {
+                for (const QString& name : QDir(arg).entryList({"*.txt"}, QDir::Files, QDir::Name))
+                    files << QDir(arg).filePath(name);
+            } else {
+                files << arg;
+            }
+        }
+        int failures = 0;
+        QString result = QStringLiteral("clean");
+        for (const QString& file : files) {
+            const auto script = readScript(file);
+            if (!script) {
+                out << file << ": not a list of events" << Qt::endl;
+                ++failures;
+                continue;
+            }
+            Options options;
+            options.seed = script->seed;
+            options.replay = &script->events;
+            const Outcome outcome = play(options);
+            if (outcome.failed) {
+                ++failures;
+                result = outcome.category;
+                out << file << ": FAILED after " << outcome.events.size() << " of " << script->events.size()
+                    << " events, " << outcome.category << ": " << outcome.message << Qt::endl;
+            } else if (!quiet) {
+                out << file << ": " << script->events.size() << " events, no fault ("
+                    << outcome.settlements << " races settled)" << Qt::endl;
+            }
+        }
+        writeResult(parser.value("result"), result);
+        return failures == 0 ? 0 : 1;
+    }
+
+    if (parser.isSet("shrink")) {
+        const auto script = readScript(parser.positionalArguments().value(0));
+        if (!script || !parser.isSet("category")) {
+            out << "--shrink needs a list of events and --category" << Qt::endl;
+            return 2;
+        }
+        return keepAndShrink(*script, parser.value("category"), QStringLiteral("as kept"), outDir, shrinkSeconds);
+    }
+
+    // The campaign.
+    const qint64 deadline = now() + parser.value("seconds").toLongLong() * 1000;
+    std::uint32_t seed = parser.isSet("seed") ? parser.value("seed").toUInt()
+                                              : static_cast<std::uint32_t>(now() % 1000000007);
+    const std::uint32_t first = seed;
+    const bool keepGoing = parser.isSet("keep-going");
+    const QString log = parser.isSet("log") ? QFileInfo(parser.value("log")).absoluteFilePath() : QString();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 events = 0;
+    int settlements = 0, newGames = 0, runs = 0, boxes = 0, seeds = 0;
+    struct Failure {
+        Script script;
+        QString category, message;
+    };
+    std::vector<Failure> failures;
+    out << "Monkey: seeds from " << first << ", " << parser.value("seconds") << " s"
+        << (log.isEmpty() ? QString() : QStringLiteral(", each event logged to ") + log) << Qt::endl;
+    do {
+        Options options;
+        options.seed = seed;
+        options.maxEvents = parser.value("events").toInt();
+        options.deadline = deadline;
+        options.logPath = log;
+        const Outcome outcome = play(options);
+        ++seeds;
+        events += static_cast<qint64>(outcome.events.size());
+        settlements += outcome.settlements;
+        newGames += outcome.newGames;
+        runs += outcome.runs;
+        boxes += outcome.boxes;
+        if (outcome.failed) {
+            out << "FAILED: seed " << seed << " after " << outcome.events.size() << " events: "
+                << outcome.category << ": " << outcome.message << Qt::endl;
+            failures.push_back({Script{seed, outcome.events}, outcome.category, outcome.message});
+            if (!keepGoing)
+                break;
+        } else if (!quiet) {
+            out << "seed " << seed << ": " << outcome.events.size() << " events, " << outcome.settlements
+                << " races settled, " << outcome.newGames << " new games, " << outcome.runs << " program runs"
+                << Qt::endl;
+        if (!quiet) {
+            out << "  windows opened:";
+            for (const auto& [name, count] : outcome.windows)
+                out << " " << name << " " << count;
+            out << Qt::endl;
+        }
+        }
+        ++seed;
+    } while (now() < deadline);
+    const double seconds = clock.elapsed() / 1000.0;
+    out << failures.size() << " failing of " << seeds << " seeds (" << first << " to " << first + seeds - 1
+        << "): " << events << " events in " << QString::number(seconds, 'f', 1) << " s, "
+        << QString::number(events / seconds, 'f', 0) << " events/s; " << settlements << " races settled, "
+        << newGames << " new games, " << runs << " program runs, " << boxes << " boxes answered" << Qt::endl;
+    writeResult(QDir(outDir).filePath(QStringLiteral("monkey-result.txt")),
+                failures.empty() ? QStringLiteral("clean") : failures.front().category);
+    // Each kind of failure shrunk once: the first seed that showed it.
+    QStringList shrunk;
+    for (const Failure& f : failures) {
+        QString kind = f.category + QLatin1Char(':') + f.message.left(40);
+        kind.remove(QRegularExpression(QStringLiteral("[0-9-]")));
+        if (shrunk.contains(kind)) {
+            writeScript(QDir(outDir).filePath(QStringLiteral("monkey-%1.txt").arg(f.script.seed)), f.script,
+                        f.category + QStringLiteral(": ") + f.message);
+            continue;
+        }
+        shrunk << kind;
+        keepAndShrink(f.script, f.category, f.message, outDir, shrinkSeconds);
+    }
+    return failures.empty() ? 0 : 1;
+}

@@ -1,0 +1,819 @@
+#include "monkey.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "statecheck.h"
+#include "support/testcore.h"
+#include "ui/gametimer.h"
+#include "ui/messages.h"
+#include "ui/picture.h"
+#include "ui/shell.h"
+#include "windows/frmHaupt.h"
+#include "windows/frmHowManyPlayers.h"
+#include "windows/frmLeer.h"
+#include "windows/frmPlayerNames.h"
+#include "windows/frmRennen.h"
+#include "windows/frmRennergebnisse.h"
+#include "windows/frmSelectingNames.h"
+#include "windows/frmStart.h"
+#include "windows/gamefiles.h"
+#include "windows/gamewindow.h"
+
+namespace gx::monkey {
+
+namespace {
+
+const std::array<std::pair<Kind, const char*>, 7> kindNames = {{
+    {Kind::Click, "click"}, {Kind::Menu, "menu"}, {Kind::Key, "key"}, {Kind::Text, "text"},
+    {Kind::Scroll, "scroll"}, {Kind::Close, "close"}, {Kind::Wait, "wait"},
+}};
+
+struct Keystroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+// What a player's fingers do in a window: Enter, Escape, Tab, arrows, editing keys, digits,
+// and the access keys of the menus and controls.
+const std::vector<Keystroke> windowKeys = {
+    {Qt::Key_Return}, {Qt::Key_Return}, {Qt::Key_Enter}, {Qt::Key_Escape}, {Qt::Key_Escape},
+    {Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Space},
+    {Qt::Key_Up}, {Qt::Key_Down}, {Qt::Key_Left}, {Qt::Key_Right}, {Qt::Key_Backspace},
+    {Qt::Key_Delete}, {Qt::Key_Home}, {Qt::Key_End}, {Qt::Key_PageUp}, {Qt::Key_PageDown},
+    {Qt::Key_0}, {Qt::Key_1}, {Qt::Key_5}, {Qt::Key_9}, {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_F, Qt::AltModifier}, {Qt::Key_O, Qt::AltModifier}, {Qt::Key_Question, Qt::AltModifier},
+    {Qt::Key_N, Qt::AltModifier}, {Qt::Key_G, Qt::AltModifier}, {Qt::Key_P, Qt::AltModifier},
+    {Qt::Key_T, Qt::AltModifier}, {Qt::Key_S, Qt::AltModifier}, {Qt::Key_A, Qt::AltModifier},
+    {Qt::Key_C, Qt::AltModifier}, {Qt::Key_E, Qt::AltModifier}, {Qt::Key_R, Qt::AltModifier},
+    {Qt::Key_M, Qt::AltModifier}, {Qt::Key_H, Qt::AltModifier}, {Qt::Key_I, Qt::AltModifier},
+};
+// In an open menu: move, choose, leave, or an item's access key.
+const std::vector<Keystroke> menuKeys = {
+    {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}, {Qt::Key_Right}, {Qt::Key_Left},
+    {Qt::Key_Return}, {Qt::Key_Escape}, {Qt::Key_N}, {Qt::Key_G}, {Qt::Key_P}, {Qt::Key_T},
+    {Qt::Key_S}, {Qt::Key_A}, {Qt::Key_C}, {Qt::Key_E}, {Qt::Key_M}, {Qt::Key_R}, {Qt::Key_H},
+    {Qt::Key_I},
+};
+// On a box: Enter, Escape, Space on the focused button, Tab to the next one.
+const std::vector<Keystroke> boxKeys = {
+    {Qt::Key_Return}, {Qt::Key_Escape}, {Qt::Key_Space}, {Qt::Key_Tab}, {Qt::Key_Enter},
+};
+// Stakes and names as players type them, and the odd ones: signs, fractions, letters,
+// commas and quotes, markup, letters beyond Latin-1, more than fits.
+const std::vector<QString> texts = {
+    "0", "1", "5", "50", "100", "250", "500", "999", "5000", "9999", "10000", "-1", "-100",
+    "+5", " 7", "1.5", "12a", "x", "Anna", "Bob", "Human 1", "Computer 1", "Ann,Lee", "\"Q\"",
+    "<b>Fat</b>", "<img src=x>", "J\u00f6rg", "\u00dcnal", "\u03a9mega", "\u20acuro",
+    "ABCDEFGHIJKLMNOPQRS", "  ",
+};
+const std::array<int, 6> waits = {1, 3, 8, 20, 50, 120};
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString className(const QObject* o)
+{
+    return QString::fromLatin1(o->metaObject()->className());
+}
+
+void sendKey(QWidget* target, const Keystroke& k)
+{
+    QTest::keyClick(target, k.key, k.modifiers);
+}
+
+// Typed as a keyboard types it: one key press with its text per character, into the focus.
+void type(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c.unicode() < 128 && c.isLetterOrNumber() ? c.toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+// A file's bytes and when it was last written: a game that has ended must change neither.
+using Stamps = std::map<QString, std::pair<QByteArray, QDateTime>>;
+Stamps stamps(const QString& dir)
+{
+    Stamps s;
+    for (const auto& [name, bytes] : readFolder(dir))
+        s[name] = {bytes, QFileInfo(QDir(dir).filePath(name)).fileTime(QFileDevice::FileModificationTime)};
+    return s;
+}
+
+// One program run: the game's services, with a seeded chance and the real boxes.
+struct Run {
+    explicit Run(std::uint32_t seed) : random(seed) { shell.setContext(context); }
+    BoxMessages messages;
+    test::TwisterRandom random;
+    Shell shell;
+    Context context{shell, messages, random};
+};
+
+class Monkey;
+Monkey* active = nullptr;
+
+class Monkey : public QObject {
+public:
+    explicit Monkey(const Options& options) : options_(options), rng_(options.seed)
+    {
+        if (!options.logPath.isEmpty()) {
+            log_.setFileName(options.logPath);
+            if (log_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+                log_.write(QStringLiteral("# being played\nseed %1\n").arg(options.seed).toLatin1());
+                log_.flush();
+            }
+        }
+    }
+
+    Outcome play()
+    {
+        active = this;
+        startRun();
+        schedule(1);
+        loop_.exec();
+        active = nullptr;
+        outcome_.events = events_;
+        return outcome_;
+    }
+
+    // What the application tells of every event (MonkeyApplication::notify).
+    void childAdded(QObject* child) { newChildren_.push_back(child); }
+    void shown(QWidget* w);
+    // Around a timer pass or a queued call (a due timer firing once its box has closed):
+    // notes whether a box was open as it began, and gives back what the outer pass noted.
+    bool beginPass()
+    {
+        adoptTimers();
+        const bool outer = boxOpenAtPass_;
+        boxOpenAtPass_ = openBoxes() > 0;
+        return outer;
+    }
+    void endPass(bool outer) { boxOpenAtPass_ = outer; }
+
+private:
+    void schedule(int ms) { QTimer::singleShot(ms, Qt::PreciseTimer, this, [this] { tick(); }); }
+    void tick();
+    void check();
+    void fail(const QString& category, const QString& message)
+    {
+        if (outcome_.failed)
+            return;
+        outcome_.failed = true;
+        outcome_.category = category;
+        outcome_.message = message;
+    }
+    std::optional<Event> nextEvent();
+    Event draw();
+    int pauseAfter(const Event& e) const;
+    void act(const Event& e);
+    void actOnBox(QMessageBox* box, const Event& e);
+    void actOnWindow(QWidget* w, const Event& e);
+    void click(QWidget* w, std::uint32_t b);
+    QMessageBox* openBox() const;
+    int openBoxes() const;
+    QList<QWidget*> gameWindows() const;
+    void adoptTimers();
+    void startRun();
+    void endRun();
+    void afterEnd();
+    void stopping();
+
+    // What the windows were given, learnt as the player's clicks are handled.
+    void countChosen(int n);
+    void namesConfirmed(frmSelectingNames* w);
+    void renamed(frmPlayerNames* w);
+    void settled(frmRennergebnisse* w);
+
+    Options options_;
+    std::mt19937 rng_;
+    QEventLoop loop_;
+    QFile log_;
+    std::unique_ptr<test::WorkingFolder> folder_ = std::make_unique<test::WorkingFolder>();
+    std::unique_ptr<Run> run_;
+    std::vector<Event> events_;
+    std::size_t replayed_ = 0;
+    Outcome outcome_;
+
+    bool ended_ = false;                 // the running game has ended
+    std::optional<Stamps> endStamps_;    // the files as the game left them at its end
+    qint64 endCheckAt_ = 0;
+    qint64 orphanSince_ = 0;             // no window open and the game not ended, since then
+    qint64 drainUntil_ = 0;              // the events are played: the timers run on until then
+    bool stopping_ = false;
+    int stoppingSteps_ = 0;
+
+    std::vector<QPointer<QObject>> newChildren_;
+    std::vector<QPointer<QWidget>> boxes_;
+    bool boxOpenAtPass_ = false;         // a box was open when the timer pass now running began
+
+    // The new game as its dialogs were given it, and the names it has since taken.
+    int lastCount_ = 0;
+    int game_ = 0;                       // 0 while no game is running
+    state::Names names_;
+    int count_ = 0;
+    std::optional<HighscoreList> highscore_;
+    std::map<const QObject*, Money> expectedMoney_;
+};
+
+void Monkey::adoptTimers()
+{
+    // Every game timer gets a probe, connected after the window's own handler; it looks at
+    // what was open when the pass began.
+    for (const QPointer<QObject>& child : newChildren_) {
+        auto* timer = qobject_cast<GameTimer*>(child.data());
+        if (!timer)
+            continue;
+        connect(timer, &GameTimer::timeout, this, [this, timer] {
+            if (boxOpenAtPass_)
+                fail(QStringLiteral("timer"),
+                     QStringLiteral("a pass of the game timer %1 of %2 ran while a box was open")
+                         .arg(timer->objectName(), timer->parent() ? className(timer->parent()) : QString()));
+        });
+    }
+    newChildren_.clear();
+}
+
+void Monkey::shown(QWidget* w)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        boxes_.emplace_back(box);
+        return;
+    }
+    if (w->property("monkeySeen").toBool() || !qobject_cast<GameWindow*>(w))
+        return;
+    w->setProperty("monkeySeen", true);
+    ++outcome_.windows[className(w)];
+    const Files files = readFolder(folder_->path());
+    if (qobject_cast<frmStart*>(w)) {
+        game_ = 0; // a program run begins with no game
+    } else if (auto* count = qobject_cast<frmHowManyPlayers*>(w)) {
+        for (int n = 1; n <= 4; ++n)
+            connect(count->cmdPL[n], &QAbstractButton::clicked, this, [this, n] { countChosen(n); });
+    } else if (auto* names = qobject_cast<frmSelectingNames*>(w)) {
+        // The count it proposes names for: its first step reads "hum.dat" right after this.
+        names->setProperty("monkeyCount", humanCount(files).value_or(0));
+        connect(names->Command1, &QAbstractButton::clicked, this, [this, p = QPointer(names)] {
+            if (p)
+                namesConfirmed(p);
+        });
+    } else if (auto* rename = qobject_cast<frmPlayerNames*>(w)) {
+        rename->setProperty("monkeyGame", game_);
+        connect(rename->cmdNameaenderung, &QAbstractButton::clicked, this, [this, p = QPointer(rename)] {
+            if (p)
+                renamed(p);
+        });
+    } else if (auto* results = qobject_cast<frmRennergebnisse*>(w)) {
+        // The money worked out by hand from what the window read as it loaded.
+        const auto old = money(files);
+        const auto order = finishingOrder(files);
+        const auto bets = betSlots(files);
+        if (old && order && bets)
+            expectedMoney_[results] = test::moneyAfterRace(*old, *order, *bets);
+        else
+            fail(QStringLiteral("files"), QStringLiteral("the results window opened on files it cannot settle"));
+        const auto check = [this, p = QPointer(results)] {
+            if (p)
+                settled(p);
+        };
+        connect(results->tmrGewinneAusrechnen, &GameTimer::timeout, this, check);
+        connect(results->cmdGoToNextRace, &QAbstractButton::clicked, this, check);
+    }
+}
+
+void Monkey::countChosen(int n)
+{
+    // A new game is being set up: the last one is left behind.
+    lastCount_ = n;
+    game_ = 0;
+}
+
+void Monkey::namesConfirmed(frmSelectingNames* w)
+{
+    if (w->isVisible())
+        return; // refused: a name was missing
+    state::Names given;
+    for (int p = 1; p <= 4; ++p)
+        given[p - 1] = w->txtName[p]->text().toLatin1().toStdString();
+    const Files files = readFolder(folder_->path());
+    const int proposedFor = w->property("monkeyCount").toInt();
+    const auto count = humanCount(files);
+    if (proposedFor != lastCount_ || count != lastCount_)
+        fail(QStringLiteral("names"),
+             QStringLiteral("the names dialog proposed the names for %1 human players, the player count "
+                            "dialog was given %2, \"hum.dat\" holds %3")
+                 .arg(proposedFor).arg(lastCount_).arg(count.value_or(-1)));
+    if (names(files) != given)
+        fail(QStringLiteral("names"), QStringLiteral("the new game's names are %1, its names dialog was given %2")
+                                          .arg(describe(names(files).value_or(state::Names{})), describe(given)));
+    if (money(files) != Money{5000, 5000, 5000, 5000})
+        fail(QStringLiteral("money"), QStringLiteral("a new game starts with %1, not 5000 each")
+                                          .arg(describe(money(files).value_or(Money{}))));
+    game_ = ++outcome_.newGames;
+    names_ = given;
+    count_ = lastCount_;
+}
+
+void Monkey::renamed(frmPlayerNames* w)
+{
+    const int of = w->property("monkeyGame").toInt();
+    if (game_ == 0)
+        return; // no game running: whatever it wrote, the next game writes its own names
+    if (of != game_) {
+        fail(QStringLiteral("names"),
+             QStringLiteral("a Player Names dialog left open from an earlier game wrote %1 over the names of "
+                            "the game now running, %2")
+                 .arg(describe(names(readFolder(folder_->path())).value_or(state::Names{})), describe(names_)));
+        return;
+    }
+    for (int p = 1; p <= 4; ++p)
+        names_[p - 1] = w->txt[p]->text().toLatin1().toStdString();
+}
+
+void Monkey::settled(frmRennergebnisse* w)
+{
+    const auto it = expectedMoney_.find(w);
+    if (it == expectedMoney_.end() || w->lblKontoPlayer[1]->text().isEmpty())
+        return;
+    const Money expected = it->second;
+    expectedMoney_.erase(it);
+    ++outcome_.settlements;
+    const auto written = money(readFolder(folder_->path()));
+    if (written != expected)
+        fail(QStringLiteral("money"), QStringLiteral("after the settlement \"money.dat\" holds %1; the stakes and "
+                                                     "payouts of the slots and \"results.dat\" give %2")
+                                          .arg(describe(written.value_or(Money{})), describe(expected)));
+    for (int p = 1; p <= 4; ++p)
+        if (w->lblKontoPlayer[p]->text() != QString::number(expected[p - 1]))
+            fail(QStringLiteral("money"), QStringLiteral("the results window shows %1 for player %2, not %3")
+                                              .arg(w->lblKontoPlayer[p]->text()).arg(p).arg(expected[p - 1]));
+}
+
+QMessageBox* Monkey::openBox() const
+{
+    for (const QPointer<QWidget>& box : boxes_)
+        if (box && box->isVisible())
+            return static_cast<QMessageBox*>(box.data());
+    return nullptr;
+}
+
+int Monkey::openBoxes() const
+{
+    return static_cast<int>(std::count_if(boxes_.begin(), boxes_.end(),
+                                          [](const QPointer<QWidget>& b) { return b && b->isVisible(); }));
+}
+
+QList<QWidget*> Monkey::gameWindows() const
+{
+    // By class name: one window of each kind is open at most, so the order is the same in a replay.
+    QList<QWidget*> list;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<GameWindow*>(w))
+            list << w;
+    std::sort(list.begin(), list.end(), [](QWidget* x, QWidget* y) { return className(x) < className(y); });
+    return list;
+}
+
+void Monkey::check()
+{
+    boxes_.erase(std::remove_if(boxes_.begin(), boxes_.end(), [](const QPointer<QWidget>& b) { return !b; }),
+                 boxes_.end());
+    const int boxes = openBoxes();
+    if (boxes > 1)
+        fail(QStringLiteral("boxes"), QStringLiteral("%1 boxes are open at once").arg(boxes));
+    if (boxes > 0 && !ModalGuard::anyOpen())
+        fail(QStringLiteral("boxes"), QStringLiteral("a box is open that keeps the game timers running"));
+
+    // The game has a window open, or it has ended (a hand-over may take a turn of the loop).
+    if (!run_->shell.anyOpen() && !ended_) {
+        if (orphanSince_ == 0)
+            orphanSince_ = now();
+        else if (now() - orphanSince_ > 500)
+            fail(QStringLiteral("window"), QStringLiteral("no window of the game is open, yet the game has not ended"));
+    } else {
+        orphanSince_ = 0;
+    }
+
+    const Files files = readFolder(folder_->path());
+    for (const auto& [name, bytes] : files) {
+        const QString fault = formatFault(name, bytes);
+        if (!fault.isEmpty())
+            fail(QStringLiteral("files"), QStringLiteral("\"%1\": %2: %3").arg(name, fault, QString::fromLatin1(bytes.toPercentEncoding(" "))));
+    }
+    const auto list = highscore(files);
+    if (highscore_ && !files.count(QStringLiteral("highsc.dat")))
+        fail(QStringLiteral("files"), QStringLiteral("\"highsc.dat\" is lost"));
+    if (highscore_ && list && !highscoreChangeAllowed(*highscore_, *list))
+        fail(QStringLiteral("files"), QStringLiteral("the high score list changed other than by an entry put in or by clearing"));
+    if (list)
+        highscore_ = list;
+
+    if (game_ != 0) {
+        if (names(files) != names_)
+            fail(QStringLiteral("names"), QStringLiteral("\"namen.dat\" holds %1, the game's names are %2")
+                                              .arg(describe(names(files).value_or(state::Names{})), describe(names_)));
+        if (humanCount(files) != count_)
+            fail(QStringLiteral("names"), QStringLiteral("\"hum.dat\" holds %1, the game has %2 human players")
+                                              .arg(humanCount(files).value_or(-1)).arg(count_));
+    }
+}
+
+std::optional<Event> Monkey::nextEvent()
+{
+    if (options_.replay) {
+        if (replayed_ < options_.replay->size())
+            return (*options_.replay)[replayed_++];
+        return std::nullopt;
+    }
+    if (static_cast<int>(events_.size()) >= options_.maxEvents || (options_.deadline && now() >= options_.deadline))
+        return std::nullopt;
+    return draw();
+}
+
+Event Monkey::draw()
+{
+    // Out of a hundred: clicks, menu items, keys, typed text, the scroll bar, a close box, a pause.
+    static const std::array<std::pair<Kind, int>, 7> weights = {{
+        {Kind::Click, 45}, {Kind::Menu, 14}, {Kind::Key, 20}, {Kind::Text, 8},
+        {Kind::Scroll, 3}, {Kind::Close, 4}, {Kind::Wait, 6},
+    }};
+    int roll = static_cast<int>(rng_() % 100);
+    Event e;
+    for (const auto& [kind, weight] : weights) {
+        if (roll < weight) {
+            e.kind = kind;
+            break;
+        }
+        roll -= weight;
+    }
+    e.a = rng_();
+    e.b = rng_();
+    return e;
+}
+
+int Monkey::pauseAfter(const Event& e) const
+{
+    if (e.kind == Kind::Wait)
+        return waits[e.b % waits.size()];
+    // Mostly at once, now and then a moment, so the game's 1, 2 and 50 ms timers meet the
+    // player's input in every order; a race is mostly watched.
+    static const std::array<int, 16> pauses = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 4, 15};
+    int ms = pauses[(e.a >> 24) & 15];
+    if (run_->shell.find<frmRennen>())
+        ms += 25;
+    return ms;
+}
+
+void Monkey::tick()
+{
+    if (stopping_) {
+        stopping();
+        return;
+    }
+    check();
+    if (outcome_.failed) {
+        stopping_ = true;
+        schedule(0);
+        return;
+    }
+    QMessageBox* box = openBox();
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!box && !popup && ended_) {
+        afterEnd();
+        return;
+    }
+    const std::optional<Event> e = nextEvent();
+    if (!e) {
+        // Played out: the timers run on a little, the checks with them.
+        if (drainUntil_ == 0)
+            drainUntil_ = now() + 500;
+        if (now() >= drainUntil_) {
+            stopping_ = true;
+            schedule(0);
+        } else {
+            schedule(20);
+        }
+        return;
+    }
+    events_.push_back(*e);
+    if (log_.isOpen()) {
+        log_.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromLatin1(kindNames[static_cast<int>(e->kind)].second)).arg(e->a).arg(e->b).toLatin1());
+        log_.flush();
+    }
+    // The next tick is due before this event runs: a box it opens is answered from within.
+    schedule(pauseAfter(*e));
+    act(*e);
+}
+
+void Monkey::act(const Event& e)
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        sendKey(popup, menuKeys[e.b % menuKeys.size()]);
+        return;
+    }
+    if (QMessageBox* box = openBox()) {
+        actOnBox(box, e);
+        return;
+    }
+    if (e.kind == Kind::Wait)
+        return;
+    const QList<QWidget*> windows = gameWindows();
+    if (!windows.isEmpty())
+        actOnWindow(windows[static_cast<qsizetype>(e.a % windows.size())], e);
+}
+
+void Monkey::actOnBox(QMessageBox* box, const Event& e)
+{
+    if (e.kind == Kind::Wait)
+        return; // the game's timers keep still meanwhile
+    ++outcome_.boxes;
+    if (e.kind == Kind::Key || e.kind == Kind::Text) {
+        sendKey(box->focusWidget() ? box->focusWidget() : box, boxKeys[e.b % boxKeys.size()]);
+        return;
+    }
+    const QList<QAbstractButton*> buttons = box->buttons();
+    if (!buttons.isEmpty())
+        QTest::mouseClick(buttons[static_cast<qsizetype>(e.b % buttons.size())], Qt::LeftButton);
+}
+
+void Monkey::actOnWindow(QWidget* w, const Event& e)
+{
+    QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+    switch (e.kind) {
+    case Kind::Menu:
+        if (auto* bar = w->findChild<QMenuBar*>()) {
+            // Every enabled item of every menu and submenu, as a click on it.
+            QList<QAction*> items;
+            std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+                for (QAction* a : menu->actions()) {
+                    if (a->menu())
+                        collect(a->menu());
+                    else if (!a->isSeparator() && a->isEnabled())
+                        items << a;
+                }
+            };
+            for (QAction* top : bar->actions())
+                if (top->menu())
+                    collect(top->menu());
+            if (!items.isEmpty()) {
+                // A player seldom leaves the game: "&Exit Game" is passed over seven times in
+                // eight, and "&New Game" every other time.
+                qsizetype i = static_cast<qsizetype>(e.b % items.size());
+                const QString name = items[i]->objectName();
+                if ((name == QLatin1String("mnuExitGame") && (e.b >> 16) % 8 != 0)
+                    || (name == QLatin1String("mnuNewGame") && (e.b >> 16) % 2 != 0))
+                    i = (i + 1) % items.size();
+                items[i]->trigger();
+                return;
+            }
+        }
+        click(w, e.b);
+        return;
+    case Kind::Key:
+        sendKey(focus, windowKeys[e.b % windowKeys.size()]);
+        return;
+    case Kind::Text:
+        type(focus, texts[e.b % texts.size()]);
+        return;
+    case Kind::Scroll:
+        if (auto* bar = w->findChild<QScrollBar*>()) {
+            static const std::array<QAbstractSlider::SliderAction, 4> steps = {
+                QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
+            // A drag of the thumb, or an arrow or the track.
+            if (e.b % 5 == 4)
+                bar->setValue(static_cast<int>((e.b / 5) % (bar->maximum() + 1)));
+            else
+                bar->triggerAction(steps[e.b % 5]);
+            return;
+        }
+        click(w, e.b);
+        return;
+    case Kind::Close:
+        // The close box, or Alt+F4: a window without one refuses. Closing the main window ends
+        // the game, which a player seldom does: seven times in eight the player thinks better of it.
+        if ((qobject_cast<frmStart*>(w) || qobject_cast<frmLeer*>(w) || qobject_cast<frmHaupt*>(w))
+            && (e.b >> 16) % 8 != 0)
+            return;
+        if (QWindow* handle = w->windowHandle()) {
+            // As the desktop sends it: spontaneous, which QWindow::close() would not be.
+            QCloseEvent request;
+            QSpontaneKeyEvent::setSpontaneous(&request);
+            QApplication::sendEvent(handle, &request);
+        }
+        return;
+    case Kind::Click:
+    case Kind::Wait:
+        click(w, e.b);
+        return;
+    }
+}
+
+void Monkey::click(QWidget* w, std::uint32_t b)
+{
+    // Every other click goes to a command button, as a player's mostly do; the rest to any
+    // control that takes clicks: option buttons, pictures, text boxes, the scroll bar.
+    const bool command = (b >> 20) % 2 == 0;
+    QList<QWidget*> targets;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisible() && c->isEnabled()
+            && (command ? qobject_cast<QPushButton*>(c) != nullptr
+                        : qobject_cast<QAbstractButton*>(c) || qobject_cast<Picture*>(c)
+                              || qobject_cast<QLineEdit*>(c) || qobject_cast<QScrollBar*>(c)))
+            targets << c;
+    if (targets.isEmpty() && command) {
+        click(w, b ^ (1u << 20));
+        return;
+    }
+    if (targets.isEmpty())
+        return;
+    QWidget* t = targets[static_cast<qsizetype>(b % targets.size())];
+    QPoint at = t->rect().center();
+    if (qobject_cast<QRadioButton*>(t))
+        at = QPoint(6, t->height() / 2); // on its circle: an option button takes clicks there and on its caption
+    else if (qobject_cast<QScrollBar*>(t))
+        at = QPoint(t->width() / 2, std::array<int, 3>{3, t->height() / 2, t->height() - 3}[(b >> 8) % 3]);
+    QTest::mouseClick(t, Qt::LeftButton, {}, at);
+}
+
+void Monkey::startRun()
+{
+    run_ = std::make_unique<Run>(options_.seed * 7919u + static_cast<std::uint32_t>(outcome_.runs));
+    ++outcome_.runs;
+    ended_ = false;
+    connect(&run_->shell, &Shell::gameEnded, this, [this] { ended_ = true; });
+    run_->shell.open<frmStart>();
+}
+
+void Monkey::endRun()
+{
+    run_->shell.exitGame();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A window opened after the end (none should be) goes with the run.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<GameWindow*>(w))
+            delete w;
+    run_.reset();
+}
+
+void Monkey::afterEnd()
+{
+    // An ended game writes nothing more, however long its timers would have run; then the
+    // player starts the game again in the same folder.
+    if (!endStamps_) {
+        endStamps_ = stamps(folder_->path());
+        endCheckAt_ = now() + 300;
+        schedule(300);
+        return;
+    }
+    if (now() < endCheckAt_) {
+        schedule(static_cast<int>(endCheckAt_ - now()));
+        return;
+    }
+    if (stamps(folder_->path()) != *endStamps_)
+        fail(QStringLiteral("end"), QStringLiteral("a file changed after the game had ended"));
+    endStamps_.reset();
+    endRun();
+    startRun();
+    schedule(1);
+}
+
+void Monkey::stopping()
+{
+    // Close what is open, deterministically, until no box is: then the run ends.
+    ++stoppingSteps_;
+    if (QMessageBox* box = openBox()) {
+        QList<QAbstractButton*> buttons = box->buttons();
+        if (!buttons.isEmpty())
+            buttons.last()->click();
+        schedule(0);
+        return;
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        schedule(0);
+        return;
+    }
+    if (ModalGuard::anyOpen() && stoppingSteps_ < 2000) {
+        schedule(1);
+        return;
+    }
+    endRun();
+    loop_.quit();
+}
+
+} // namespace
+
+bool MonkeyApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (!active)
+        return QApplication::notify(receiver, event);
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        active->childAdded(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::Show:
+        if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
+            active->shown(static_cast<QWidget*>(receiver));
+        break;
+    case QEvent::Timer:
+    case QEvent::MetaCall: {
+        Monkey* monkey = active; // the pass may end the play; the monkey outlives it
+        const bool outer = monkey->beginPass();
+        const bool result = QApplication::notify(receiver, event);
+        monkey->endPass(outer);
+        return result;
+    }
+    default:
+        break;
+    }
+    return QApplication::notify(receiver, event);
+}
+
+Outcome play(const Options& options)
+{
+    Monkey monkey(options);
+    return monkey.play();
+}
+
+QString scriptText(const Script& script, const QString& note)
+{
+    QString text;
+    for (const QString& line : note.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        text += QStringLiteral("# ") + line + QLatin1Char('\n');
+    text += QStringLiteral("seed %1\n").arg(script.seed);
+    for (const Event& e : script.events)
+        text += QStringLiteral("%1 %2 %3\n").arg(QString::fromLatin1(kindNames[static_cast<int>(e.kind)].second)).arg(e.a).arg(e.b);
+    return text;
+}
+
+bool writeScript(const QString& path, const Script& script, const QString& note)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    return file.write(scriptText(script, note).toUtf8()) >= 0;
+}
+
+std::optional<Script> readScript(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    Script script;
+    bool seeded = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok = false;
+        if (words.size() == 2 && words[0] == QLatin1String("seed")) {
+            script.seed = words[1].toUInt(&ok);
+            seeded = ok;
+            continue;
+        }
+        const auto kind = std::find_if(kindNames.begin(), kindNames.end(),
+                                       [&](const auto& k) { return words.value(0) == QLatin1String(k.second); });
+        bool okA = false, okB = false;
+        if (words.size() != 3 || kind == kindNames.end())
+            return std::nullopt;
+        Event e{kind->first, words[1].toUInt(&okA), words[2].toUInt(&okB)};
+        if (!okA || !okB)
+            return std::nullopt;
+        script.events.push_back(e);
+    }
+    if (!seeded)
+        return std::nullopt;
+    return script;
+}
+
+} // namespace gx::monkey

@@ -1,0 +1,66 @@
+// The monkey: random but plausible input to whatever window of the game is open, with the
+// game's own timers and boxes running, and the game's invariants checked after every event.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace gx::monkey {
+
+// One event, described relative to what is open when it comes, so that a list of events
+// replays with any of them dropped: a is "which window" (and the pause after the event),
+// b is "which control, key, text or wait" among those the window offers at that moment.
+enum class Kind { Click, Menu, Key, Text, Scroll, Close, Wait };
+struct Event {
+    Kind kind = Kind::Wait;
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    bool operator==(const Event&) const = default;
+};
+
+// A seed and the events played on it: what a failure leaves behind, and what a replay plays.
+struct Script {
+    std::uint32_t seed = 0;
+    std::vector<Event> events;
+};
+QString scriptText(const Script& script, const QString& note);
+std::optional<Script> readScript(const QString& path);
+bool writeScript(const QString& path, const Script& script, const QString& note);
+
+struct Options {
+    std::uint32_t seed = 1;            // the game's chance and the monkey's choices
+    const std::vector<Event>* replay = nullptr; // play these instead of drawing events
+    int maxEvents = 4000;               // drawn events per seed at most
+    qint64 deadline = 0;                // and none drawn after this (ms since the epoch); 0: none
+    QString logPath;                    // each event appended as it is played, for a crash
+};
+
+struct Outcome {
+    bool failed = false;
+    QString category;                   // "files", "money", "names", "boxes", "timer", "window", "end"
+    QString message;
+    std::vector<Event> events;          // played, up to the failure
+    int settlements = 0;                // races settled and checked
+    int newGames = 0;
+    int runs = 0;                       // program runs: a game ended and the next started
+    int boxes = 0;                      // boxes answered
+    std::map<QString, int> windows;     // how often each kind of window opened
+};
+
+// Plays one seed in a fresh folder, in this process; needs a MonkeyApplication.
+Outcome play(const Options& options);
+
+// Sees every event the game's objects get: the monkey learns of windows, boxes and game
+// timers as they come, and of what was open when a timer pass began.
+class MonkeyApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace gx::monkey

@@ -1,0 +1,280 @@
+#include "statecheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "rules/bets.h"
+#include "rules/racecard.h"
+#include "rules/venues.h"
+
+namespace gx::monkey {
+
+namespace {
+
+// What each line of a file holds: a number within its bounds, or a text.
+struct Line {
+    bool number;
+    qint64 low = 0;
+    qint64 high = 0;
+};
+constexpr qint64 int32Low = std::numeric_limits<std::int32_t>::min();
+constexpr qint64 int32High = std::numeric_limits<std::int32_t>::max();
+const Line text{false};
+Line number(qint64 low, qint64 high)
+{
+    return Line{true, low, high};
+}
+
+bool isSlotFile(const QString& name)
+{
+    static const QRegularExpression slot(QStringLiteral("^pl[1-4][1-3]\\.dat$"));
+    return slot.match(name).hasMatch();
+}
+
+std::vector<Line> shapeOf(const QString& name)
+{
+    if (name == QLatin1String("speed.dat"))
+        return {number(1, 3)};
+    if (name == QLatin1String("auto.dat"))
+        return {number(0, 1)};
+    if (name == QLatin1String("ort.dat"))
+        return {number(1, 7)};
+    if (name == QLatin1String("hum.dat"))
+        return {number(1, 4)};
+    if (name == QLatin1String("money.dat"))
+        return std::vector<Line>(4, number(int32Low, int32High));
+    if (name == QLatin1String("pleite.dat"))
+        return std::vector<Line>(4, number(0, 1));
+    if (name == QLatin1String("namen.dat"))
+        return std::vector<Line>(4, text);
+    if (name == QLatin1String("horses.dat") || name == QLatin1String("results.dat"))
+        return std::vector<Line>(10, text);
+    if (name == QLatin1String("highsc.dat")) {
+        std::vector<Line> lines(5, text);
+        lines.insert(lines.end(), 5, number(int32Low, int32High));
+        return lines;
+    }
+    if (isSlotFile(name))
+        return {number(0, 1), text, number(0, 10), number(0, 10), number(0, 9999)};
+    return {};
+}
+
+// The lines without their CR LF; nothing unless every line, the last one too, ends in CR LF.
+std::optional<std::vector<std::string>> splitLines(const QByteArray& bytes)
+{
+    std::vector<std::string> lines;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype end = bytes.indexOf("\r\n", at);
+        if (end < 0)
+            return std::nullopt;
+        const QByteArray line = bytes.mid(at, end - at);
+        if (line.contains('\r') || line.contains('\n'))
+            return std::nullopt;
+        lines.push_back(line.toStdString());
+        at = end + 2;
+    }
+    return lines;
+}
+
+// A number as the game writes it: a blank or a minus, the digits without leading zeros, a blank.
+std::optional<qint64> numberValue(const std::string& line)
+{
+    static const QRegularExpression form(QStringLiteral("^( (0|[1-9][0-9]{0,18})|-[1-9][0-9]{0,18}) $"));
+    const QString l = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    if (!form.match(l).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = l.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+bool isHorse(const std::string& name)
+{
+    return std::find(horseNames.begin(), horseNames.end(), name) != horseNames.end();
+}
+
+bool isPermutationOfHorses(const std::vector<std::string>& lines)
+{
+    return std::is_permutation(lines.begin(), lines.end(), horseNames.begin(), horseNames.end());
+}
+
+QString valueFault(const QString& name, const std::vector<std::string>& lines)
+{
+    if (name == QLatin1String("namen.dat")) {
+        for (const std::string& n : lines)
+            if (n.size() > 15)
+                return QStringLiteral("a name of more than 15 characters");
+    } else if (name == QLatin1String("horses.dat")) {
+        bool drawn = false;
+        for (int card = 1; card <= 3; ++card)
+            drawn = drawn || std::equal(lines.begin(), lines.end(), raceCard(card).begin());
+        if (!drawn)
+            return QStringLiteral("none of the three race cards");
+    } else if (name == QLatin1String("results.dat")) {
+        if (!isPermutationOfHorses(lines))
+            return QStringLiteral("not the ten horses, each once");
+    } else if (isSlotFile(name)) {
+        const qint64 used = *numberValue(lines[0]), low = *numberValue(lines[2]),
+                     high = *numberValue(lines[3]), stake = *numberValue(lines[4]);
+        if (used == 0) {
+            if (lines[1] != "x" || low != 0 || high != 0 || stake != 0)
+                return QStringLiteral("an empty slot that is not the empty record");
+        } else {
+            const bool kind = std::any_of(betKinds.begin(), betKinds.end(), [&](const BetKind& k) {
+                return k.low == low && k.high == high;
+            });
+            if (!isHorse(lines[1]) || !kind)
+                return QStringLiteral("a bet on no horse of the card or of no kind of bet");
+        }
+    }
+    return {};
+}
+
+std::optional<std::vector<std::string>> soundLines(const Files& files, const char* name)
+{
+    const auto it = files.find(QString::fromLatin1(name));
+    if (it == files.end() || !formatFault(it->first, it->second).isEmpty())
+        return std::nullopt;
+    return splitLines(it->second);
+}
+
+} // namespace
+
+Files readFolder(const QString& dir)
+{
+    Files files;
+    const QDir folder(dir);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
+
+QString formatFault(const QString& name, const QByteArray& bytes)
+{
+    const std::vector<Line> shape = shapeOf(name);
+    if (shape.empty())
+        return QStringLiteral("a file the game has no use for");
+    const auto lines = splitLines(bytes);
+    if (!lines)
+        return QStringLiteral("a line that does not end in CR LF");
+    if (lines->size() != shape.size())
+        return QStringLiteral("%1 lines, not %2").arg(lines->size()).arg(shape.size());
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (!shape[i].number)
+            continue;
+        const auto v = numberValue((*lines)[i]);
+        if (!v)
+            return QStringLiteral("line %1 is no number as the game writes one").arg(i + 1);
+        if (*v < shape[i].low || *v > shape[i].high)
+            return QStringLiteral("line %1 holds %2, outside %3 to %4").arg(i + 1).arg(*v).arg(shape[i].low).arg(shape[i].high);
+    }
+    return valueFault(name, *lines);
+}
+
+std::optional<Money> money(const Files& files)
+{
+    const auto lines = soundLines(files, "money.dat");
+    if (!lines)
+        return std::nullopt;
+    Money m{};
+    for (int p = 0; p < 4; ++p)
+        m[p] = static_cast<std::int32_t>(*numberValue((*lines)[p]));
+    return m;
+}
+
+std::optional<state::Names> names(const Files& files)
+{
+    const auto lines = soundLines(files, "namen.dat");
+    if (!lines)
+        return std::nullopt;
+    state::Names n;
+    std::copy(lines->begin(), lines->end(), n.begin());
+    return n;
+}
+
+std::optional<int> humanCount(const Files& files)
+{
+    const auto lines = soundLines(files, "hum.dat");
+    if (!lines)
+        return std::nullopt;
+    return static_cast<int>(*numberValue((*lines)[0]));
+}
+
+std::optional<FinishingOrder> finishingOrder(const Files& files)
+{
+    const auto lines = soundLines(files, "results.dat");
+    if (!lines)
+        return std::nullopt;
+    FinishingOrder order;
+    std::copy(lines->begin(), lines->end(), order.begin());
+    return order;
+}
+
+std::optional<HighscoreList> highscore(const Files& files)
+{
+    const auto lines = soundLines(files, "highsc.dat");
+    if (!lines)
+        return std::nullopt;
+    HighscoreList list;
+    for (int r = 0; r < 5; ++r)
+        list[r] = HighscoreEntry{(*lines)[r], static_cast<std::int32_t>(*numberValue((*lines)[5 + r]))};
+    return list;
+}
+
+std::optional<BetSlots> betSlots(const Files& files)
+{
+    BetSlots bets{};
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray name = QStringLiteral("pl%1%2.dat").arg(i / 3 + 1).arg(i % 3 + 1).toLatin1();
+        if (files.find(QString::fromLatin1(name)) == files.end())
+            continue; // never written: the empty record
+        const auto lines = soundLines(files, name.constData());
+        if (!lines)
+            return std::nullopt;
+        bets[i] = Bet{static_cast<int>(*numberValue((*lines)[0])), (*lines)[1],
+                       static_cast<int>(*numberValue((*lines)[2])), static_cast<int>(*numberValue((*lines)[3])),
+                       static_cast<std::int32_t>(*numberValue((*lines)[4]))};
+    }
+    return bets;
+}
+
+bool highscoreChangeAllowed(const HighscoreList& before, const HighscoreList& after)
+{
+    const auto same = [](const HighscoreEntry& a, const HighscoreEntry& b) {
+        return a.name == b.name && a.amount == b.amount;
+    };
+    const HighscoreList cleared = clearedHighscore();
+    if (std::equal(after.begin(), after.end(), cleared.begin(), same))
+        return true;
+    for (int k = 0; k < 5; ++k) {
+        bool fits = true;
+        for (int r = 0; r < 5 && fits; ++r)
+            fits = r == k || same(after[r], before[r < k ? r : r - 1]);
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
+QString describe(const Money& money)
+{
+    return QStringLiteral("%1, %2, %3, %4").arg(money[0]).arg(money[1]).arg(money[2]).arg(money[3]);
+}
+
+QString describe(const state::Names& names)
+{
+    QStringList list;
+    for (const std::string& n : names)
+        list << QLatin1Char('"') + QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())) + QLatin1Char('"');
+    return list.join(QStringLiteral(", "));
+}
+
+} // namespace gx::monkey

@@ -118,11 +118,12 @@ void writeResult(const QString& path, const QString& text)
 
 QtMessageHandler previousHandler = nullptr;
 
-// The offscreen platform's notes on what it cannot do (raise a window, size hints) are no news.
+// The offscreen platform's notes on what it cannot do (raise, grab, size hints) are no news.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("propagateSizeHints")))
+        || message.contains(QLatin1String("propagateSizeHints"))
+        || message.contains(QLatin1String("does not support grabbing")))
         return;
     previousHandler(type, context, message);
 }

@@ -214,7 +214,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     qint64 events = 0;
-    int settlements = 0, newGames = 0, runs = 0, boxes = 0, seeds = 0;
+    int settlements = 0, bets = 0, humanBets = 0, newGames = 0, runs = 0, boxes = 0, seeds = 0;
     struct Failure {
         Script script;
         QString category, message;
@@ -232,6 +232,8 @@ int main(int argc, char** argv)
         ++seeds;
         events += static_cast<qint64>(outcome.events.size());
         settlements += outcome.settlements;
+        bets += outcome.bets;
+        humanBets += outcome.humanBets;
         newGames += outcome.newGames;
         runs += outcome.runs;
         boxes += outcome.boxes;
@@ -243,21 +245,23 @@ int main(int argc, char** argv)
                 break;
         } else if (!quiet) {
             out << "seed " << seed << ": " << outcome.events.size() << " events, " << outcome.settlements
-                << " races settled, " << outcome.newGames << " new games, " << outcome.runs << " program runs"
-                << Qt::endl;
-        if (!quiet) {
+                << " races settled (" << outcome.bets << " bets, " << outcome.humanBets << " of human players), "
+                << outcome.newGames << " new games, " << outcome.runs << " program runs" << Qt::endl;
             out << "  windows opened:";
             for (const auto& [name, count] : outcome.windows)
                 out << " " << name << " " << count;
+            out << "\n  events on:";
+            for (const auto& [name, count] : outcome.eventsOn)
+                out << " " << name << " " << count;
             out << Qt::endl;
-        }
         }
         ++seed;
     } while (now() < deadline);
     const double seconds = clock.elapsed() / 1000.0;
     out << failures.size() << " failing of " << seeds << " seeds (" << first << " to " << first + seeds - 1
         << "): " << events << " events in " << QString::number(seconds, 'f', 1) << " s, "
-        << QString::number(events / seconds, 'f', 0) << " events/s; " << settlements << " races settled, "
+        << QString::number(events / seconds, 'f', 0) << " events/s; " << settlements << " races settled ("
+        << bets << " bets, " << humanBets << " of human players), "
         << newGames << " new games, " << runs << " program runs, " << boxes << " boxes answered" << Qt::endl;
     writeResult(QDir(outDir).filePath(QStringLiteral("monkey-result.txt")),
                 failures.empty() ? QStringLiteral("clean") : failures.front().category);

@@ -48,9 +48,9 @@ namespace gx::monkey {
 
 namespace {
 
-const std::array<std::pair<Kind, const char*>, 7> kindNames = {{
+const std::array<std::pair<Kind, const char*>, 8> kindNames = {{
     {Kind::Click, "click"}, {Kind::Menu, "menu"}, {Kind::Key, "key"}, {Kind::Text, "text"},
-    {Kind::Scroll, "scroll"}, {Kind::Close, "close"}, {Kind::Wait, "wait"},
+    {Kind::Scroll, "scroll"}, {Kind::Close, "close"}, {Kind::Wait, "wait"}, {Kind::Bet, "bet"},
 }};
 
 struct Keystroke {
@@ -91,6 +91,12 @@ const std::vector<QString> texts = {
     "ABCDEFGHIJKLMNOPQRS", "  ",
 };
 const std::array<int, 6> waits = {1, 3, 8, 20, 50, 120};
+// The stakes of a bet: mostly what a player with a few thousand dollars bets, now and then more
+// than he has, nothing, or a slip of the finger.
+const std::vector<QString> stakes = {
+    "1", "10", "25", "50", "100", "100", "200", "250", "500", "500", "750", "1000", "1500", "2000",
+    "4999", "5000", "9999", "0", "-50", "12a",
+};
 
 qint64 now()
 {
@@ -198,6 +204,9 @@ private:
     void actOnBox(QMessageBox* box, const Event& e);
     void actOnWindow(QWidget* w, const Event& e);
     void click(QWidget* w, std::uint32_t b);
+    void clickAt(QWidget* t, std::uint32_t b);
+    void bet(frmHaupt* w, std::uint32_t b);
+    QWidget* chooseWindow(std::uint32_t a) const;
     QMessageBox* openBox() const;
     int openBoxes() const;
     QList<QWidget*> gameWindows() const;
@@ -232,6 +241,7 @@ private:
     int stoppingSteps_ = 0;
 
     std::vector<QPointer<QObject>> newChildren_;
+    std::vector<QPointer<QWidget>> shownOrder_; // the game's windows, the last one shown last
     std::vector<QPointer<QWidget>> boxes_;
     bool boxOpenAtPass_ = false;         // a box was open when the timer pass now running began
 
@@ -241,7 +251,13 @@ private:
     state::Names names_;
     int count_ = 0;
     std::optional<HighscoreList> highscore_;
-    std::map<const QObject*, Money> expectedMoney_;
+    // What each open results window must settle to, worked out as it opened.
+    struct Settlement {
+        Money money{};
+        int bets = 0;
+        int humanBets = 0;
+    };
+    std::map<const QObject*, Settlement> expected_;
 };
 
 void Monkey::adoptTimers()
@@ -268,7 +284,14 @@ void Monkey::shown(QWidget* w)
         boxes_.emplace_back(box);
         return;
     }
-    if (w->property("monkeySeen").toBool() || !qobject_cast<GameWindow*>(w))
+    if (!qobject_cast<GameWindow*>(w))
+        return;
+    // Brought to the front again, or shown for the first time: the window the player now looks at.
+    shownOrder_.erase(std::remove_if(shownOrder_.begin(), shownOrder_.end(),
+                                     [w](const QPointer<QWidget>& p) { return !p || p == w; }),
+                      shownOrder_.end());
+    shownOrder_.emplace_back(w);
+    if (w->property("monkeySeen").toBool())
         return;
     w->setProperty("monkeySeen", true);
     ++outcome_.windows[className(w)];
@@ -296,8 +319,15 @@ void Monkey::shown(QWidget* w)
         const auto old = money(files);
         const auto order = finishingOrder(files);
         const auto bets = betSlots(files);
-        if (old && order && bets)
-            expectedMoney_[results] = test::moneyAfterRace(*old, *order, *bets);
+        if (old && order && bets) {
+            Settlement& s = expected_[results];
+            s.money = test::moneyAfterRace(*old, *order, *bets);
+            const int humans = humanCount(files).value_or(0);
+            for (int i = 0; i < 12; ++i) {
+                s.bets += (*bets)[i].used != 0 ? 1 : 0;
+                s.humanBets += (*bets)[i].used != 0 && i / 3 < humans ? 1 : 0;
+            }
+        }
         else
             fail(QStringLiteral("files"), QStringLiteral("the results window opened on files it cannot settle"));
         const auto check = [this, p = QPointer(results)] {
@@ -360,12 +390,14 @@ void Monkey::renamed(frmPlayerNames* w)
 
 void Monkey::settled(frmRennergebnisse* w)
 {
-    const auto it = expectedMoney_.find(w);
-    if (it == expectedMoney_.end() || w->lblKontoPlayer[1]->text().isEmpty())
+    const auto it = expected_.find(w);
+    if (it == expected_.end() || w->lblKontoPlayer[1]->text().isEmpty())
         return;
-    const Money expected = it->second;
-    expectedMoney_.erase(it);
+    const Money expected = it->second.money;
     ++outcome_.settlements;
+    outcome_.bets += it->second.bets;
+    outcome_.humanBets += it->second.humanBets;
+    expected_.erase(it);
     const auto written = money(readFolder(folder_->path()));
     if (written != expected)
         fail(QStringLiteral("money"), QStringLiteral("after the settlement \"money.dat\" holds %1; the stakes and "
@@ -460,10 +492,10 @@ std::optional<Event> Monkey::nextEvent()
 
 Event Monkey::draw()
 {
-    // Out of a hundred: clicks, menu items, keys, typed text, the scroll bar, a close box, a pause.
-    static const std::array<std::pair<Kind, int>, 7> weights = {{
-        {Kind::Click, 45}, {Kind::Menu, 14}, {Kind::Key, 20}, {Kind::Text, 8},
-        {Kind::Scroll, 3}, {Kind::Close, 4}, {Kind::Wait, 6},
+    // Out of a hundred: clicks, menu items, keys, typed text, the scroll bar, a close box, a pause, a bet.
+    static const std::array<std::pair<Kind, int>, 8> weights = {{
+        {Kind::Click, 37}, {Kind::Menu, 14}, {Kind::Key, 20}, {Kind::Text, 8},
+        {Kind::Scroll, 3}, {Kind::Close, 4}, {Kind::Wait, 6}, {Kind::Bet, 8},
     }};
     int roll = static_cast<int>(rng_() % 100);
     Event e;
@@ -536,18 +568,62 @@ void Monkey::tick()
 void Monkey::act(const Event& e)
 {
     if (QWidget* popup = QApplication::activePopupWidget()) {
+        ++outcome_.eventsOn[QStringLiteral("menu")];
         sendKey(popup, menuKeys[e.b % menuKeys.size()]);
         return;
     }
     if (QMessageBox* box = openBox()) {
+        ++outcome_.eventsOn[QStringLiteral("box")];
         actOnBox(box, e);
         return;
     }
     if (e.kind == Kind::Wait)
         return;
+    if (e.kind == Kind::Bet) {
+        if (auto* w = run_->shell.find<frmHaupt>(); w && w->isVisible()) {
+            ++outcome_.eventsOn[className(w)];
+            bet(w, e.b);
+            return;
+        }
+    }
+    if (QWidget* w = chooseWindow(e.a)) {
+        ++outcome_.eventsOn[className(w)];
+        actOnWindow(w, e);
+    }
+}
+
+QWidget* Monkey::chooseWindow(std::uint32_t a) const
+{
+    // Mostly the window in front, the one shown last; now and then any other that is open.
+    if ((a >> 28) < 10) {
+        for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it)
+            if (*it && (*it)->isVisible())
+                return it->data();
+    }
     const QList<QWidget*> windows = gameWindows();
-    if (!windows.isEmpty())
-        actOnWindow(windows[static_cast<qsizetype>(e.a % windows.size())], e);
+    return windows.isEmpty() ? nullptr : windows[static_cast<qsizetype>(a % windows.size())];
+}
+
+void Monkey::bet(frmHaupt* w, std::uint32_t b)
+{
+    // Each step is left out one time in sixteen, so the refusals come up too.
+    const auto step = [&b](int n) { return ((b >> (16 + n * 4)) & 15) != 0; };
+    if (step(0))
+        clickAt(w->optHorse[1 + static_cast<int>(b % 10)], b);
+    if (step(1))
+        clickAt(w->optKind[static_cast<std::size_t>((b / 10) % w->optKind.size())], b);
+    if (step(2)) {
+        clickAt(w->txtEinsatz, b);
+        if (w->txtEinsatz->hasFocus()) {
+            sendKey(w->txtEinsatz, {Qt::Key_A, Qt::ControlModifier});
+            type(w->txtEinsatz, stakes[(b / 110) % stakes.size()]);
+        }
+    }
+    // Enter on the stake box presses the default button; or a click on it.
+    if (((b >> 15) & 1) && w->txtEinsatz->hasFocus())
+        sendKey(w->txtEinsatz, {Qt::Key_Return});
+    else
+        clickAt(w->cmdPlaceHorse, b);
 }
 
 void Monkey::actOnBox(QMessageBox* box, const Event& e)
@@ -584,12 +660,12 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
                 if (top->menu())
                     collect(top->menu());
             if (!items.isEmpty()) {
-                // A player seldom leaves the game: "&Exit Game" is passed over seven times in
-                // eight, and "&New Game" every other time.
+                // A player seldom leaves the game: "&Exit Game" is passed over fifteen times in
+                // sixteen, and "&New Game" in the middle of the bets every other time.
                 qsizetype i = static_cast<qsizetype>(e.b % items.size());
                 const QString name = items[i]->objectName();
-                if ((name == QLatin1String("mnuExitGame") && (e.b >> 16) % 8 != 0)
-                    || (name == QLatin1String("mnuNewGame") && (e.b >> 16) % 2 != 0))
+                if ((name == QLatin1String("mnuExitGame") && (e.b >> 16) % 16 != 0)
+                    || (name == QLatin1String("mnuNewGame") && qobject_cast<frmHaupt*>(w) && (e.b >> 16) % 2 != 0))
                     i = (i + 1) % items.size();
                 items[i]->trigger();
                 return;
@@ -619,9 +695,9 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
         return;
     case Kind::Close:
         // The close box, or Alt+F4: a window without one refuses. Closing the main window ends
-        // the game, which a player seldom does: seven times in eight the player thinks better of it.
+        // the game, which a player seldom does: fifteen times in sixteen the player thinks better of it.
         if ((qobject_cast<frmStart*>(w) || qobject_cast<frmLeer*>(w) || qobject_cast<frmHaupt*>(w))
-            && (e.b >> 16) % 8 != 0)
+            && (e.b >> 16) % 16 != 0)
             return;
         if (QWindow* handle = w->windowHandle()) {
             // As the desktop sends it: spontaneous, which QWindow::close() would not be.
@@ -632,6 +708,7 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
         return;
     case Kind::Click:
     case Kind::Wait:
+    case Kind::Bet:
         click(w, e.b);
         return;
     }
@@ -655,7 +732,13 @@ void Monkey::click(QWidget* w, std::uint32_t b)
     }
     if (targets.isEmpty())
         return;
-    QWidget* t = targets[static_cast<qsizetype>(b % targets.size())];
+    clickAt(targets[static_cast<qsizetype>(b % targets.size())], b);
+}
+
+void Monkey::clickAt(QWidget* t, std::uint32_t b)
+{
+    if (!t->isVisible() || !t->isEnabled())
+        return; // a player's click on it would do nothing
     QPoint at = t->rect().center();
     if (qobject_cast<QRadioButton*>(t))
         at = QPoint(6, t->height() / 2); // on its circle: an option button takes clicks there and on its caption

@@ -15,7 +15,9 @@ namespace gx::monkey {
 // One event, described relative to what is open when it comes, so that a list of events
 // replays with any of them dropped: a is "which window" (and the pause after the event),
 // b is "which control, key, text or wait" among those the window offers at that moment.
-enum class Kind { Click, Menu, Key, Text, Scroll, Close, Wait };
+// A bet is one player's whole gesture on the betting window: a horse, a kind, a stake typed into
+// its box and Place Horse, each a real click or key, now and then with a step left out.
+enum class Kind { Click, Menu, Key, Text, Scroll, Close, Wait, Bet };
 struct Event {
     Kind kind = Kind::Wait;
     std::uint32_t a = 0;
@@ -46,10 +48,13 @@ struct Outcome {
     QString message;
     std::vector<Event> events;          // played, up to the failure
     int settlements = 0;                // races settled and checked
+    int humanBets = 0;                  // bets of human players among them
+    int bets = 0;                       // all bets among them, the computer players' too
     int newGames = 0;
     int runs = 0;                       // program runs: a game ended and the next started
     int boxes = 0;                      // boxes answered
     std::map<QString, int> windows;     // how often each kind of window opened
+    std::map<QString, int> eventsOn;    // how many events each kind of window (or a box, a menu) got
 };
 
 // Plays one seed in a fresh folder, in this process; needs a MonkeyApplication.

@@ -752,7 +752,13 @@ void Monkey::startRun()
     run_ = std::make_unique<Run>(options_.seed * 7919u + static_cast<std::uint32_t>(outcome_.runs));
     ++outcome_.runs;
     ended_ = false;
-    connect(&run_->shell, &Shell::gameEnded, this, [this] { ended_ = true; });
+    connect(&run_->shell, &Shell::gameEnded, this, [this] {
+        // The files as the game left them the moment it ended: whatever the handler that
+        // ended it, or a timer pass after it, would still write shows against these.
+        ended_ = true;
+        endStamps_ = stamps(folder_->path());
+        endCheckAt_ = now() + 300;
+    });
     run_->shell.open<frmStart>();
 }
 
@@ -769,19 +775,13 @@ void Monkey::endRun()
 
 void Monkey::afterEnd()
 {
-    // An ended game writes nothing more, however long its timers would have run; then the
-    // player starts the game again in the same folder.
-    if (!endStamps_) {
-        endStamps_ = stamps(folder_->path());
-        endCheckAt_ = now() + 300;
-        schedule(300);
-        return;
-    }
+    // An ended game writes nothing more, however long its timers would have run: the files
+    // stay as they were when it ended. Then the player starts the game again in the same folder.
     if (now() < endCheckAt_) {
         schedule(static_cast<int>(endCheckAt_ - now()));
         return;
     }
-    if (stamps(folder_->path()) != *endStamps_)
+    if (endStamps_ && stamps(folder_->path()) != *endStamps_)
         fail(QStringLiteral("end"), QStringLiteral("a file changed after the game had ended"));
     endStamps_.reset();
     endRun();

@@ -4,8 +4,9 @@
 //       plays seeds N, N+1, … for S seconds, at most E events each; on a failure it prints the
 //       seed, keeps the events in DIR, shrinks them and prints the shortest list that still fails;
 //       with --keep-going it goes on with the next seed and shrinks each kind of failure at the end
-//   gallivex_monkey --replay FILE|DIR … [--result FILE] [--quiet]
-//       plays each kept list (every *.txt of a folder); fails when one of them fails
+//   gallivex_monkey --replay FILE|DIR … [--result FILE] [--quiet] [--trace]
+//       plays each kept list (every *.txt of a folder); fails when one of them fails; --trace
+//       tells after each event what is open, to write a list by hand
 //   gallivex_monkey --shrink FILE --category C [--out DIR] [--shrink-seconds T]
 //       shrinks a kept list, for instance the log of a run the sanitizers stopped ("crash")
 #include <QCommandLineParser>
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
         {"category", "The failure a shrunk list must keep (crash, files, money, …).", "category"},
         {"result", "Write the outcome of a replay to this file.", "file"},
         {"quiet", "Print only failures."},
+        {"trace", "With --replay: after each event, print what is open and what the window in front offers."},
         {"keep-going", "Go on with the next seed after a failure."},
     });
     parser.addHelpOption();
@@ -180,6 +182,7 @@ int main(int argc, char** argv)
             Options options;
             options.seed = script->seed;
             options.replay = &script->events;
+            options.trace = parser.isSet("trace");
             const Outcome outcome = play(options);
             if (outcome.failed) {
                 ++failures;

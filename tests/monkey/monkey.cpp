@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextStream>
 #include <QtTest/qtestspontaneevent.h>
 #include <QCloseEvent>
 #include <QTimer>
@@ -207,6 +208,9 @@ private:
     void clickAt(QWidget* t, std::uint32_t b);
     void bet(frmHaupt* w, std::uint32_t b);
     QWidget* chooseWindow(std::uint32_t a) const;
+    static QList<QAction*> menuItems(QWidget* w);
+    static QList<QWidget*> clickTargets(QWidget* w, bool command);
+    void trace(const Event& e) const;
     QMessageBox* openBox() const;
     int openBoxes() const;
     QList<QWidget*> gameWindows() const;
@@ -563,6 +567,8 @@ void Monkey::tick()
     // The next tick is due before this event runs: a box it opens is answered from within.
     schedule(pauseAfter(*e));
     act(*e);
+    if (options_.trace)
+        trace(*e);
 }
 
 void Monkey::act(const Event& e)
@@ -645,20 +651,8 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
     QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
     switch (e.kind) {
     case Kind::Menu:
-        if (auto* bar = w->findChild<QMenuBar*>()) {
-            // Every enabled item of every menu and submenu, as a click on it.
-            QList<QAction*> items;
-            std::function<void(QMenu*)> collect = [&](QMenu* menu) {
-                for (QAction* a : menu->actions()) {
-                    if (a->menu())
-                        collect(a->menu());
-                    else if (!a->isSeparator() && a->isEnabled())
-                        items << a;
-                }
-            };
-            for (QAction* top : bar->actions())
-                if (top->menu())
-                    collect(top->menu());
+        if (w->findChild<QMenuBar*>()) {
+            const QList<QAction*> items = menuItems(w);
             if (!items.isEmpty()) {
                 // A player seldom leaves the game: "&Exit Game" is passed over fifteen times in
                 // sixteen, and "&New Game" in the middle of the bets every other time.
@@ -714,11 +708,29 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
     }
 }
 
-void Monkey::click(QWidget* w, std::uint32_t b)
+QList<QAction*> Monkey::menuItems(QWidget* w)
 {
-    // Every other click goes to a command button, as a player's mostly do; the rest to any
-    // control that takes clicks: option buttons, pictures, text boxes, the scroll bar.
-    const bool command = (b >> 20) % 2 == 0;
+    // Every enabled item of every menu and submenu of the window's menu bar.
+    QList<QAction*> items;
+    std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                collect(a->menu());
+            else if (!a->isSeparator() && a->isEnabled())
+                items << a;
+        }
+    };
+    if (auto* bar = w->findChild<QMenuBar*>())
+        for (QAction* top : bar->actions())
+            if (top->menu())
+                collect(top->menu());
+    return items;
+}
+
+QList<QWidget*> Monkey::clickTargets(QWidget* w, bool command)
+{
+    // A command button, as a player's clicks mostly go to; or any control that takes clicks:
+    // option buttons, pictures, text boxes, the scroll bar.
     QList<QWidget*> targets;
     for (QWidget* c : w->findChildren<QWidget*>())
         if (c->isVisible() && c->isEnabled()
@@ -726,6 +738,41 @@ void Monkey::click(QWidget* w, std::uint32_t b)
                         : qobject_cast<QAbstractButton*>(c) || qobject_cast<Picture*>(c)
                               || qobject_cast<QLineEdit*>(c) || qobject_cast<QScrollBar*>(c)))
             targets << c;
+    return targets;
+}
+
+void Monkey::trace(const Event& e) const
+{
+    // What the event left open, and what the next event can pick from in the window in front
+    // (menu items and command buttons in the order the monkey counts them): for a list by hand.
+    QStringList open;
+    for (QWidget* w : gameWindows())
+        open << className(w);
+    if (QMessageBox* box = openBox())
+        open << QStringLiteral("box \"%1\"").arg(box->text());
+    if (QWidget* popup = QApplication::activePopupWidget())
+        open << QStringLiteral("menu ") + className(popup);
+    QString front;
+    if (QWidget* w = chooseWindow(0)) {
+        QStringList items, buttons;
+        for (QAction* a : menuItems(w))
+            items << a->objectName();
+        for (QWidget* c : clickTargets(w, true))
+            buttons << c->objectName();
+        front = QStringLiteral("; in front %1, menu items [%2], buttons [%3]")
+                    .arg(className(w), items.join(QLatin1Char(' ')), buttons.join(QLatin1Char(' ')));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTextStream(stdout) << events_.size() << ": " << kindNames[static_cast<int>(e.kind)].second << ' ' << e.a << ' '
+                        << e.b << " -> open: " << open.join(QStringLiteral(", ")) << front << "; focus "
+                        << (focus ? focus->objectName() : QStringLiteral("none")) << Qt::endl;
+}
+
+void Monkey::click(QWidget* w, std::uint32_t b)
+{
+    // Every other click goes to a command button.
+    const bool command = (b >> 20) % 2 == 0;
+    const QList<QWidget*> targets = clickTargets(w, command);
     if (targets.isEmpty() && command) {
         click(w, b ^ (1u << 20));
         return;

@@ -40,6 +40,7 @@ struct Options {
     int maxEvents = 4000;               // drawn events per seed at most
     qint64 deadline = 0;                // and none drawn after this (ms since the epoch); 0: none
     QString logPath;                    // each event appended as it is played, for a crash
+    bool trace = false;                 // after each event, print what is open and what is in front
 };
 
 struct Outcome {

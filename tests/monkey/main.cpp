@@ -1,13 +1,13 @@
 // The monkey's command line: a campaign over seeds, the replay of kept cases, and shrinking.
 //
-//   gallivex_monkey --seconds S [--seed N] [--events E] [--log FILE] [--out DIR] [--shrink-seconds T]
+//   gallivex_monkey --seconds S [--seed N] [--events E] [--log FILE] [--out DIR] [--shrink-seconds T] [--shrink-jobs J]
 //       plays seeds N, N+1, … for S seconds, at most E events each; on a failure it prints the
 //       seed, keeps the events in DIR, shrinks them and prints the shortest list that still fails;
 //       with --keep-going it goes on with the next seed and shrinks each kind of failure at the end
 //   gallivex_monkey --replay FILE|DIR … [--result FILE] [--quiet] [--trace]
 //       plays each kept list (every *.txt of a folder); fails when one of them fails; --trace
 //       tells after each event what is open, to write a list by hand
-//   gallivex_monkey --shrink FILE --category C [--out DIR] [--shrink-seconds T]
+//   gallivex_monkey --shrink FILE --category C [--out DIR] [--shrink-seconds T] [--shrink-jobs J]
 //       shrinks a kept list, for instance the log of a run the sanitizers stopped ("crash")
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -19,6 +19,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "monkey.h"
 
@@ -33,53 +35,92 @@ qint64 now()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-// Plays a list in a process of its own, so a sanitizer report or a crash ends only that one:
-// the category of its failure, "clean", or "crash" when it left no result.
-QString replayApart(const Script& script)
+// A list played in a process of its own, so a sanitizer report or a crash ends only that one.
+class ApartReplay
 {
-    QTemporaryDir dir;
-    const QString list = dir.filePath(QStringLiteral("events.txt"));
-    const QString result = dir.filePath(QStringLiteral("result.txt"));
-    writeScript(list, script, QString());
-    QProcess child;
-    child.setStandardOutputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--replay"), list, QStringLiteral("--result"), result, QStringLiteral("--quiet")});
-    if (!child.waitForFinished(20 * 60 * 1000))
-        child.kill();
-    QFile file(result);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("crash");
-    return QString::fromUtf8(file.readAll()).trimmed();
+public:
+    explicit ApartReplay(const Script& script)
+    {
+        writeScript(dir_.filePath(QStringLiteral("events.txt")), script, QString());
+        child_.setStandardOutputFile(QProcess::nullDevice());
+        child_.setStandardErrorFile(QProcess::nullDevice());
+        child_.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--replay"), dir_.filePath(QStringLiteral("events.txt")), QStringLiteral("--result"),
+                      dir_.filePath(QStringLiteral("result.txt")), QStringLiteral("--quiet")});
+    }
+    ~ApartReplay()
+    {
+        if (child_.state() != QProcess::NotRunning) {
+            child_.kill();
+            child_.waitForFinished();
+        }
+    }
+    ApartReplay(const ApartReplay&) = delete;
+    ApartReplay& operator=(const ApartReplay&) = delete;
+
+    // The category of its failure, "clean", or "crash" when it left no result.
+    QString outcome()
+    {
+        if (!child_.waitForFinished(20 * 60 * 1000)) {
+            child_.kill();
+            child_.waitForFinished();
+        }
+        QFile file(dir_.filePath(QStringLiteral("result.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("crash");
+        return QString::fromUtf8(file.readAll()).trimmed();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess child_;
+};
+
+Script without(const Script& script, std::size_t from, std::size_t count)
+{
+    Script rest{script.seed, {}};
+    for (std::size_t i = 0; i < script.events.size(); ++i)
+        if (i < from || i >= from + count)
+            rest.events.push_back(script.events[i]);
+    return rest;
 }
 
 // Delta debugging: drops ever smaller runs of events while the list still fails the same way.
-Script shrink(const Script& failing, const QString& category, int seconds)
+// A replay plays in real time, races and all, so the candidates of a round play side by side,
+// `jobs` at once; the first of them (in list order) that still fails wins.
+Script shrink(const Script& failing, const QString& category, int seconds, int jobs)
 {
     const qint64 deadline = now() + seconds * 1000LL;
     Script best = failing;
     int trials = 0;
     std::size_t parts = 2;
-    out << "Shrinking " << best.events.size() << " events (at most " << seconds << " s) ..." << Qt::endl;
+    out << "Shrinking " << best.events.size() << " events (at most " << seconds << " s, " << jobs
+        << " replays at once) ..." << Qt::endl;
     while (best.events.size() >= 2 && now() < deadline) {
         const std::size_t chunk = (best.events.size() + parts - 1) / parts;
         bool smaller = false;
-        for (std::size_t from = 0; from < best.events.size() && now() < deadline; from += chunk) {
-            Script candidate{best.seed, {}};
-            for (std::size_t i = 0; i < best.events.size(); ++i)
-                if (i < from || i >= from + chunk)
-                    candidate.events.push_back(best.events[i]);
-            ++trials;
-            if (replayApart(candidate) == category) {
-                best = candidate;
-                parts = std::max<std::size_t>(parts - 1, 2);
-                smaller = true;
-                out << "  " << best.events.size() << " events still fail" << Qt::endl;
-                break;
+        for (std::size_t from = 0; from < best.events.size() && !smaller && now() < deadline;
+             from += chunk * static_cast<std::size_t>(jobs)) {
+            std::vector<Script> candidates;
+            std::vector<std::unique_ptr<ApartReplay>> replays;
+            for (std::size_t at = from; at < best.events.size() && candidates.size() < static_cast<std::size_t>(jobs);
+                 at += chunk) {
+                candidates.push_back(without(best, at, chunk));
+                replays.push_back(std::make_unique<ApartReplay>(candidates.back()));
+            }
+            for (std::size_t j = 0; j < replays.size(); ++j) {
+                ++trials;
+                if (replays[j]->outcome() == category) {
+                    best = candidates[j];
+                    smaller = true;
+                    break; // the later ones end with their replays
+                }
             }
         }
-        if (!smaller) {
+        if (smaller) {
+            parts = std::max<std::size_t>(parts - 1, 2);
+            out << "  " << best.events.size() << " events still fail" << Qt::endl;
+        } else {
             if (parts >= best.events.size())
                 break;
             parts = std::min(parts * 2, best.events.size());
@@ -91,14 +132,14 @@ Script shrink(const Script& failing, const QString& category, int seconds)
 }
 
 int keepAndShrink(const Script& script, const QString& category, const QString& message, const QString& dir,
-                  int seconds)
+                  int seconds, int jobs)
 {
     QDir().mkpath(dir);
     const QString whole = QDir(dir).filePath(QStringLiteral("monkey-%1.txt").arg(script.seed));
     const QString note = QStringLiteral("%1: %2").arg(category, message);
     writeScript(whole, script, note);
     out << "The whole list: " << whole << Qt::endl;
-    const Script least = shrink(script, category, seconds);
+    const Script least = shrink(script, category, seconds, jobs);
     const QString shortest = QDir(dir).filePath(QStringLiteral("monkey-%1-shortest.txt").arg(script.seed));
     writeScript(shortest, least, note);
     out << "The shortest list that still fails (" << shortest << "), replay with scripts/monkey --replay FILE:\n"
@@ -145,6 +186,7 @@ int main(int argc, char** argv)
         {"log", "Append each event to this file as it is played.", "file"},
         {"out", "Keep failing lists in this folder.", "folder", QDir::currentPath()},
         {"shrink-seconds", "Shrink a failing list for this long at most.", "seconds", "600"},
+        {"shrink-jobs", "Replays played side by side while shrinking.", "count", "4"},
         {"replay", "Play kept lists (files, or every .txt of folders) and fail if one fails."},
         {"shrink", "Shrink the kept list given."},
         {"category", "The failure a shrunk list must keep (crash, files, money, …).", "category"},
@@ -158,6 +200,7 @@ int main(int argc, char** argv)
     parser.process(app);
     const QString outDir = QDir(parser.value("out")).absolutePath();
     const int shrinkSeconds = parser.value("shrink-seconds").toInt();
+    const int shrinkJobs = std::max(1, parser.value("shrink-jobs").toInt());
     const bool quiet = parser.isSet("quiet");
 
     if (parser.isSet("replay")) {
@@ -204,7 +247,7 @@ int main(int argc, char** argv)
             out << "--shrink needs a list of events and --category" << Qt::endl;
             return 2;
         }
-        return keepAndShrink(*script, parser.value("category"), QStringLiteral("as kept"), outDir, shrinkSeconds);
+        return keepAndShrink(*script, parser.value("category"), QStringLiteral("as kept"), outDir, shrinkSeconds, shrinkJobs);
     }
 
     // The campaign.
@@ -279,7 +322,7 @@ int main(int argc, char** argv)
             continue;
         }
         shrunk << kind;
-        keepAndShrink(f.script, f.category, f.message, outDir, shrinkSeconds);
+        keepAndShrink(f.script, f.category, f.message, outDir, shrinkSeconds, shrinkJobs);
     }
     return failures.empty() ? 0 : 1;
 }

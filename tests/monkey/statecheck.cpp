@@ -144,6 +144,18 @@ std::optional<std::vector<std::string>> soundLines(const Files& files, const cha
     return splitLines(it->second);
 }
 
+// A sound file of texts alone, one to a line.
+template <typename Texts>
+std::optional<Texts> textLines(const Files& files, const char* name)
+{
+    const auto lines = soundLines(files, name);
+    if (!lines)
+        return std::nullopt;
+    Texts texts;
+    std::copy(lines->begin(), lines->end(), texts.begin());
+    return texts;
+}
+
 } // namespace
 
 Files readFolder(const QString& dir)
@@ -192,12 +204,7 @@ std::optional<Money> money(const Files& files)
 
 std::optional<state::Names> names(const Files& files)
 {
-    const auto lines = soundLines(files, "namen.dat");
-    if (!lines)
-        return std::nullopt;
-    state::Names n;
-    std::copy(lines->begin(), lines->end(), n.begin());
-    return n;
+    return textLines<state::Names>(files, "namen.dat");
 }
 
 std::optional<int> humanCount(const Files& files)
@@ -210,12 +217,7 @@ std::optional<int> humanCount(const Files& files)
 
 std::optional<FinishingOrder> finishingOrder(const Files& files)
 {
-    const auto lines = soundLines(files, "results.dat");
-    if (!lines)
-        return std::nullopt;
-    FinishingOrder order;
-    std::copy(lines->begin(), lines->end(), order.begin());
-    return order;
+    return textLines<FinishingOrder>(files, "results.dat");
 }
 
 std::optional<HighscoreList> highscore(const Files& files)

@@ -182,7 +182,9 @@ def run_autopkgtests(source):
     check(names, "debian/tests/control names no test")
     for name in names:
         with tempfile.TemporaryDirectory(prefix="gallivex-autopkgtest-") as scratch:
-            env = {"PATH": "/usr/local/bin:/usr/bin:/bin:/usr/games", "AUTOPKGTEST_TMP": scratch, "LANG": "C.UTF-8"}
+            # A root's PATH, without /usr/games, as autopkgtest gives it.
+            env = {"PATH": "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin", "AUTOPKGTEST_TMP": scratch,
+                   "LANG": "C.UTF-8"}
             out = subprocess.run([os.path.join("debian", "tests", name)], cwd=source, env=env,
                                  capture_output=True, text=True, timeout=300)
             check(out.returncode == 0 and not out.stderr, "autopkgtest %s (status %d):\n%s%s"

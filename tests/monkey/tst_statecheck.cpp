@@ -60,6 +60,20 @@ void tst_StateCheck::formatFault_data()
     QTest::newRow("cleared high score")
         << "highsc.dat" << QByteArray("Anonym\r\nAnonym\r\nAnonym\r\nAnonym\r\nAnonym\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n")
         << true;
+    QTest::newRow("high score not best first")
+        << "highsc.dat" << QByteArray("A\r\nB\r\nC\r\nD\r\nE\r\n 50 \r\n 60 \r\n 0 \r\n 0 \r\n 0 \r\n") << false;
+    QTest::newRow("high score level amounts")
+        << "highsc.dat" << QByteArray("A\r\nB\r\nC\r\nD\r\nE\r\n 60 \r\n 60 \r\n-5 \r\n-5 \r\n-9 \r\n") << true;
+    QTest::newRow("high score name of sixteen")
+        << "highsc.dat" << QByteArray("ABCDEFGHIJKLMNOP\r\nB\r\nC\r\nD\r\nE\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n")
+        << false;
+    QTest::newRow("x on a race card")
+        << "horses.dat"
+        << QByteArray("x\r\nDark Marry\r\nFloyd\r\nThe Duke\r\nSimon\r\nFlying Queen\r\nBlack Woman\r\n"
+                      "Barbie Girl\r\nLouis\r\nOutbreak\r\n")
+        << false;
+    QTest::newRow("the last slot") << "pl43.dat" << QByteArray(" 1 \r\nE.T.\r\n 6 \r\n 10 \r\n 9999 \r\n") << true;
+    QTest::newRow("no fifth player") << "pl51.dat" << QByteArray(" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n") << false;
     QTest::newRow("a stray file") << "pl11.dat.tmp" << QByteArray(" 0 \r\n") << false;
 }
 

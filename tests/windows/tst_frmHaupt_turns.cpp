@@ -1,4 +1,4 @@
-// The betting window's turn order: human turns, computer bets, bankrupt players, the hand-over.
+// The betting window carrying out its turn: human turns, computer bets, bankrupt players and the hand-over, as boxes, files and windows.
 #include <QAction>
 #include <QFile>
 #include <QPointer>

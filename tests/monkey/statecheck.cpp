@@ -1,3 +1,5 @@
+// The monkey's reading of the state files: the lines of each as the table of the files
+// (tests/support/statefiles.txt) gives them, then each file as a whole.
 #include "statecheck.h"
 
 #include <QDir>
@@ -6,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "rules/bets.h"
 #include "rules/racecard.h"

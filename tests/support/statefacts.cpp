@@ -1,3 +1,4 @@
+// Reads the table of the state files once, from the text built in, and answers from it.
 #include "statefacts.h"
 
 #include <QRegularExpression>

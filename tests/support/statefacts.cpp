@@ -101,6 +101,39 @@ const FileShape* fileShape(const QString& name)
     return it == table().files.end() ? nullptr : &it->second;
 }
 
+std::vector<StateCase> stateCases()
+{
+    static const QRegularExpression form(QStringLiteral("^(.+?): (\\S+) (sound|faulty) \"(.*)\"$"));
+    std::vector<StateCase> cases;
+    for (QString line : QString::fromLatin1(stateCasesText).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
+            continue;
+        const auto m = form.match(line);
+        if (!m.hasMatch())
+            badTable(line);
+        StateCase c{m.captured(1), m.captured(2), m.captured(3) == QLatin1String("sound"), {}};
+        const QByteArray escaped = m.captured(4).toLatin1();
+        for (qsizetype i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] != '\\' || i + 1 == escaped.size()) {
+                c.bytes += escaped[i];
+                continue;
+            }
+            const char e = escaped[++i];
+            if (e == 'r')
+                c.bytes += '\r';
+            else if (e == 'n')
+                c.bytes += '\n';
+            else if (e == 'x' && i + 2 < escaped.size()) {
+                c.bytes += static_cast<char>(escaped.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+            } else
+                c.bytes += e;
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
+
 int paysTimes(int width)
 {
     const auto it = table().pays.find(width);

@@ -2,6 +2,7 @@
 // lines and what a winning bet pays. The end-to-end checker reads the same table.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -33,7 +34,17 @@ const FileShape* fileShape(const QString& name);
 // place; 0 for a width that pays nothing.
 int paysTimes(int width);
 
-// The table as text, built in from statefiles.txt.
+// A file that the checkers must pass (sound) or flag, from statecases.txt.
+struct StateCase {
+    QString name;  // what the case shows
+    QString file;
+    bool sound = false;
+    QByteArray bytes;
+};
+std::vector<StateCase> stateCases();
+
+// The table and the cases as text, built in from statefiles.txt and statecases.txt.
 extern const char* const stateTableText;
+extern const char* const stateCasesText;
 
 } // namespace gx::test

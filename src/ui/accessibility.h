@@ -34,14 +34,13 @@ public:
     void say(const QString& text);
     // What was said last, once it has been said; empty before.
     QString lastSaid() const { return accessibleName(); }
-    // The window's voice, made on its first use.
+    // The window's voice.
     static Announcer* of(QWidget* window);
+    // How long after its window shows an announcement waits, in ms.
+    static constexpr int settleTime = 700;
 
 protected:
     void paintEvent(QPaintEvent*) override {}
-
-    // How long after its window shows an announcement waits, in ms.
-    static constexpr int settleTime = 700;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

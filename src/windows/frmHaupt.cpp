@@ -76,7 +76,9 @@ QString spokenBet(const Bet& bet)
 {
     const QString horse = QString::fromLatin1(bet.horse);
     if (bet.low == 1 && bet.high == 1)
+        //: Spoken by a screen reader, never shown.
         return frmHaupt::tr("%1 dollars on %2 to win.").arg(bet.stake).arg(horse);
+    //: Spoken by a screen reader, never shown.
     return frmHaupt::tr("%1 dollars on %2, places %3 to %4.").arg(bet.stake).arg(horse).arg(bet.low).arg(bet.high);
 }
 
@@ -166,7 +168,9 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     const QString caption = tr(frameCaption);
     Frame1 = new QGroupBox(caption, inner);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setAccessibleName(tr("Kind of bet")); // the caption's columns are named by each option
+    // The caption's columns name each option; the caption itself stays readable as the description.
+    Frame1->setAccessibleName(tr("Kind of bet"));
+    Frame1->setAccessibleDescription(caption);
     setPointSize(Frame1, 10, true);
 
     // The columns stand under the words of the caption, wherever the face puts them.
@@ -311,6 +315,7 @@ void frmHaupt::tmrOrt_Timer()
         return;
     const std::string_view caption = venueCaption(venue_).value_or("");
     lblNextRace->setText(ruleText("gx::venues", caption));
+    //: Spoken by a screen reader, never shown.
     Announcer::of(this)->say(tr("Betting for the race at %1.").arg(lblNextRace->text()));
 
     setCurrentPlayer(1);
@@ -452,6 +457,7 @@ void frmHaupt::setCurrentPlayer(int p)
     cmdPlaceHorse->setEnabled(isHuman(p));
     cmdReady->setEnabled(isHuman(p));
     if (isHuman(p) && hasMoney(p))
+        //: Spoken by a screen reader, never shown.
         Announcer::of(this)->say(tr("%1, your turn: %2 dollars.").arg(QString::fromLatin1(names_[p - 1])).arg(money_[p - 1]));
     // The passes look at the new turn within their own intervals, as if they had never rested.
     tmrPlayerPleite->wake();
@@ -472,6 +478,7 @@ void frmHaupt::KI(int p, const RaceCard& card)
 {
     const Bet bet = computerBet(card, ctx.random);
     state::writeBetSlot(p, 1, bet);
+    //: Spoken by a screen reader, never shown.
     Announcer::of(this)->say(tr("%1 bets %2").arg(QString::fromLatin1(names_[p - 1]), spokenBet(bet)));
 }
 

@@ -110,7 +110,9 @@ void frmHighScore::showList(const HighscoreList& list)
     }
     QStringList said;
     for (int rank = 1; rank <= 5; ++rank)
+        //: Spoken by a screen reader, never shown.
         said << tr("%1. %2, %3 dollars").arg(rank).arg(lbl[rank]->text(), lbla[rank]->text());
+    //: Spoken by a screen reader, never shown.
     Announcer::of(this)->say(tr("High Score: %1.").arg(said.join(QStringLiteral("; "))));
 }
 

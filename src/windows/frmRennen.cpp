@@ -216,9 +216,11 @@ void frmRennen::sayLeader()
 {
     constexpr qint64 leaderEvery = 5000; // ms
     if (ticks_ == 1) {
+        //: Spoken by a screen reader, never shown.
         Announcer::of(this)->say(tr("The race is on."));
         sinceLeaderSaid_.start();
     } else if (!race.finishReached && sinceLeaderSaid_.hasExpired(leaderEvery)) {
+        //: Spoken by a screen reader, never shown.
         Announcer::of(this)->say(tr("%1 leads.").arg(QString::fromLatin1(race.names[runningOrder(race)[0] - 1])));
         sinceLeaderSaid_.start();
     }
@@ -237,6 +239,7 @@ void frmRennen::endOfRace()
     lblSekunden->setText(QString::number(drawSplitSeconds(ctx.random)));
     for (int k = 1; k <= horseCount; ++k)
         showPlainText(lblPlatz[k], QString::fromLatin1(race.order[k - 1]));
+    //: Spoken by a screen reader, never shown.
     Announcer::of(this)->say(tr("At the finish: 1. %1, 2. %2, 3. %3.")
                                  .arg(QString::fromLatin1(race.order[0]), QString::fromLatin1(race.order[1]),
                                       QString::fromLatin1(race.order[2])));

@@ -162,6 +162,7 @@ void frmRennergebnisse::sayResults()
     QStringList order;
     for (int k = 1; k <= 10; ++k)
         order << QStringLiteral("%1. %2").arg(k).arg(QString::fromLatin1(order_[k - 1]));
+    //: Spoken by a screen reader, never shown.
     QStringList said{tr("Finishing order: %1.").arg(order.join(QStringLiteral(", ")))};
     const state::Names names = state::readNames();
     for (int p = 1; p <= 4; ++p) {
@@ -169,10 +170,13 @@ void frmRennergebnisse::sayResults()
         const std::int64_t change = std::int64_t{money_[p - 1]} - oldMoney_[p - 1];
         const QString now = QString::number(money_[p - 1]);
         if (change > 0)
+            //: Spoken by a screen reader, never shown.
             said << tr("%1 wins %2 dollars, now %3 dollars.").arg(name).arg(change).arg(now);
         else if (change < 0)
+            //: Spoken by a screen reader, never shown.
             said << tr("%1 loses %2 dollars, now %3 dollars.").arg(name).arg(-change).arg(now);
         else
+            //: Spoken by a screen reader, never shown.
             said << tr("%1 keeps %2 dollars.").arg(name, now);
     }
     Announcer::of(this)->say(said.join(QLatin1Char(' ')));

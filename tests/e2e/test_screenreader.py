@@ -63,6 +63,13 @@ def _box(node):
     return e.x, e.y, e.width, e.height
 
 
+def _window(node):
+    """The window a node stands in: its ancestor just below the application."""
+    while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        node = node.parent
+    return node
+
+
 def audit(game, where):
     """Faults of the windows showing now, as readable lines."""
     faults = []
@@ -82,8 +89,9 @@ def audit(game, where):
         if label.getRole() != pyatspi.ROLE_LABEL or not re.search(r"[:?]\s*$", label.name):
             continue
         lx, ly, lw, lh = _box(label)
+        window = _window(label)
         for c in controls:
-            if c.getRole() in (pyatspi.ROLE_PUSH_BUTTON,):
+            if c.getRole() in (pyatspi.ROLE_PUSH_BUTTON,) or _window(c) != window:
                 continue
             cx, cy, cw, ch = _box(c)
             beside = abs((cy + ch / 2) - (ly + lh / 2)) < max(lh, ch) / 2 and 0 <= cx - (lx + lw) < 120

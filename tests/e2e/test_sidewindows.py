@@ -46,14 +46,15 @@ def shows(game, window, side):
 
 
 def frame(game, window):
-    """The accessible of an X window: the game's top level with its title and its place."""
-    title, place = game.title(window), game.geometry(window)
+    """The accessible of an X window: the game's top level at its place (a screen reader's name
+    for a window says what it is, not its title)."""
+    place = game.geometry(window)
     app = game.app()
     for i in range(app.childCount):
         node = app.getChildAtIndex(i)
         try:
             box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            if node.name == title and (box.x, box.y, box.width, box.height) == place:
+            if (box.x, box.y, box.width, box.height) == place:
                 return node
         except Exception:
             pass

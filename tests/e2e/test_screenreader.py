@@ -36,9 +36,10 @@ class Player:
     def hear(self, pattern, timeout=SAY_TIMEOUT, step=None):
         """Waits until Orca says something matching pattern; returns the match."""
         said = self.orca.wait_said(pattern, timeout=timeout)
+        self.transcript.extend(said[:-1])
         if step:
             self.transcript.append("## " + step)
-        self.transcript.extend(said)
+        self.transcript.append(said[-1])
         return re.search(pattern, said[-1])
 
     def answering(self, what):
@@ -228,7 +229,10 @@ def play(binary, shots):
         faults += audit(game, "a computer player's box")
         p.keys("Return")
         p.hear(r"^notification Computer 1 bets \d+ dollars on .+\.$")
-        p.hear(r"^alert Player Four bets\.\.\.")
+        # The second box opens amid the first one's news; Orca reads it as an alert, or, when it
+        # comes too soon after, only its focused button.
+        if p.hear(r"^(alert Player Four bets\.\.\.|OK push button)").group(1) != "alert Player Four bets...":
+            check("Player Four bets..." in game.alert_texts(), "the fourth player's box: %r" % game.alert_texts())
         p.keys("Return")
 
         # The race: its start, the leader now and then, the first three.

@@ -42,6 +42,22 @@ class Player:
         self.transcript.append(said[-1])
         return re.search(pattern, said[-1])
 
+    def menu(self, menu_key, item_key, heard, step):
+        """A menu item by its access keys. A key typed before the menu has opened is lost, so
+        the menu is opened again until the window it opens speaks."""
+        for attempt in range(3):
+            self.game.to_front(self.game.window_ids("^Gallivex Version 1.00$")[-1])
+            self.keys(menu_key)
+            time.sleep(1)
+            self.keys(item_key)
+            try:
+                return self.hear(heard, timeout=8, step=step)
+            except GameError:
+                if attempt == 2:
+                    raise
+                self.keys("Escape")
+                time.sleep(0.5)
+
     def answering(self, what):
         """The game still answers the accessibility bus (a hung game answers nothing)."""
         def look():
@@ -150,9 +166,7 @@ def play(binary, shots):
         faults += audit(game, "idle window")
 
         # New game: the count question, two humans, the names.
-        game.to_front(game.window_ids("^Gallivex Version 1.00$")[-1])
-        p.keys("alt+f", "n")
-        p.hear(r"^New Game dialog How Many Human Players \?", step="new game: how many humans")
+        p.menu("alt+f", "n", r"^New Game dialog How Many Human Players \?", "new game: how many humans")
         p.hear(r"^1 push button")
         faults += audit(game, "player count")
         p.keys("Tab")
@@ -255,9 +269,7 @@ def play(binary, shots):
         p.hear(r"Next Race is: ", step="the next race")
         p.keys("Return")
         p.hear(r"^notification Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
-        game.to_front(game.window_ids("^Gallivex Version 1.00$")[-1])
-        p.keys("alt+f", "s")
-        p.hear(r"^High Score dialog", step="the high score list")
+        p.menu("alt+f", "s", r"^High Score dialog", "the high score list")
         p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
         faults += audit(game, "high score")
         p.keys("Return")
@@ -268,9 +280,7 @@ def play(binary, shots):
                                          ("alt+question", "i", r"^Info dialog", "info"),
                                          ("alt+f", "t", r"^Top Horses dialog", "top horses"),
                                          ("alt+o", "p", r"^Player Names dialog", "player names")):
-            game.to_front(game.window_ids("^Gallivex Version 1.00$")[-1])
-            p.keys(menu, item)
-            p.hear(heard, step=where)
+            p.menu(menu, item, heard, where)
             time.sleep(1)
             faults += audit(game, where)
             if where == "help":

@@ -8,6 +8,7 @@
 
 #include "frmStart.h"
 #include "state/statefiles.h"
+#include "ui/accessibility.h"
 #include "ui/frontrequests.h"
 #include "ui/picture.h"
 
@@ -54,6 +55,7 @@ void prepareApplication()
     // The Shell, not Qt, decides when the game ends: a hand-over must not end it half-way.
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations();
+    installAccessibility();
 }
 
 Game::Game()

@@ -20,6 +20,17 @@ def messages(language):
             yield name, message.findtext("source"), message.findtext("translation") or ""
 
 
+SPOKEN = "Spoken by a screen reader, never shown."
+
+
+def spoken_only(language):
+    """(context, English) of the texts a screen reader speaks that no window shows."""
+    root = ElementTree.parse(ts_path(language)).getroot()
+    return {(context.findtext("name"), message.findtext("source"))
+            for context in root.iter("context") for message in context.iter("message")
+            if (message.findtext("extracomment") or "").strip() == SPOKEN}
+
+
 def environment(language):
     """The locale variables that make the game speak this language ("en": its own English)."""
     locale = {"en": "C.UTF-8", "de": "de_DE.UTF-8"}[language]

@@ -224,8 +224,8 @@ class Script:
             os.remove(speed)
             os.mkdir(speed)
             game.node(plain(T("Slow")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
-            unsaved = T("Gallivex could not save %1. Check that the disk is not full: "
-                        "the game goes on, but this file keeps its earlier content.")
+            unsaved = (T("Gallivex could not save %1: a folder of that name stands in its place.")
+                       + "\n" + T("The game goes on, but what could not be saved keeps its earlier content."))
             self.box(unsaved.replace("%1", "speed.dat"), where="could not save")
             os.rmdir(speed)
             game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)

@@ -163,7 +163,7 @@ def at_the_same_moment(binary, shots, rounds=6):
                 watch.terminate()
                 events = [line.split(" ", 1) for line in watch.communicate()[0].splitlines()]
                 shutil.rmtree(folder, ignore_errors=True)
-            writers = {name.split(".")[-2] for _, name in events if sc.is_temporary(name)}
+            writers = {sc.temporary_writer(name) for _, name in events if sc.is_temporary(name)}
             check(writers == {str(winner.proc.pid)}, "temporaries by processes %s, the game is %d"
                   % (sorted(writers), winner.proc.pid))
             check(not [e for e in events if e[0].startswith("DELETE")], "nothing deleted: %s" % events)

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>gx::DataFolder</name>
+    <message>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Gallivex hat keinen Ordner für seine Dateien: Weder XDG_DATA_HOME noch HOME ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make its folder for its files, the disk is full:
+%1</source>
+        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen, die Festplatte ist voll:
+%1</translation>
+    </message>
+    <message>
+        <source>Gallivex may not make or enter its folder for its files, or the disk is read-only:
+%1</source>
+        <translation>Gallivex darf den Ordner für seine Dateien nicht anlegen oder öffnen, oder die Festplatte ist schreibgeschützt:
+%1</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make its folder for its files, a file stands in its way:
+%1</source>
+        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen, eine Datei steht im Weg:
+%1</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files (%2):
+%1</source>
+        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen oder öffnen (%2):
+%1</translation>
+    </message>
+</context>
+<context>
     <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>

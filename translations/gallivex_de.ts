@@ -8,28 +8,24 @@
         <translation>Gallivex hat keinen Ordner für seine Dateien: Weder XDG_DATA_HOME noch HOME ist gesetzt.</translation>
     </message>
     <message>
-        <source>Gallivex cannot make its folder for its files, the disk is full:
-%1</source>
-        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen, die Festplatte ist voll:
-%1</translation>
+        <source>The disk is full.</source>
+        <translation>Die Festplatte ist voll.</translation>
     </message>
     <message>
-        <source>Gallivex may not make or enter its folder for its files, or the disk is read-only:
-%1</source>
-        <translation>Gallivex darf den Ordner für seine Dateien nicht anlegen oder öffnen, oder die Festplatte ist schreibgeschützt:
-%1</translation>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>Die Festplatte ist dort schreibgeschützt, oder Sie dürfen dort nicht schreiben.</translation>
     </message>
     <message>
-        <source>Gallivex cannot make its folder for its files, a file stands in its way:
-%1</source>
-        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen, eine Datei steht im Weg:
-%1</translation>
+        <source>A file stands in its way.</source>
+        <translation>Eine Datei steht im Weg.</translation>
     </message>
     <message>
-        <source>Gallivex cannot make or enter its folder for its files (%2):
-%1</source>
-        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen oder öffnen (%2):
-%1</translation>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen oder öffnen:
+%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -56,33 +56,30 @@ QString folderProblemText(const FolderProblem& problem, bool english)
         return translated(QT_TRANSLATE_NOOP("gx::DataFolder",
                                             "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set."),
                           english);
-    const char* text = nullptr;
+    QString cause;
     switch (problem.error) {
     case ENOSPC:
     case EDQUOT:
-        text = QT_TRANSLATE_NOOP("gx::DataFolder",
-                                 "Gallivex cannot make its folder for its files, the disk is full:\n%1");
+        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is full."), english);
         break;
     case EROFS:
     case EACCES:
     case EPERM:
-        text = QT_TRANSLATE_NOOP("gx::DataFolder",
-                                 "Gallivex may not make or enter its folder for its files, or the disk is read-only:\n%1");
+        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is read-only there, or you may not write there."),
+                           english);
         break;
     case ENOTDIR:
     case EEXIST:
-        text = QT_TRANSLATE_NOOP("gx::DataFolder",
-                                 "Gallivex cannot make its folder for its files, a file stands in its way:\n%1");
+        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "A file stands in its way."), english);
         break;
-    default:
-        text = QT_TRANSLATE_NOOP("gx::DataFolder", "Gallivex cannot make or enter its folder for its files (%2):\n%1");
+    default: // in the system's own words
+        cause = QString::fromLocal8Bit(std::strerror(problem.error));
         break;
     }
-    const QString sentence = translated(text, english);
     // Both at once: a folder whose name holds "%2" stays as it is.
-    if (sentence.contains(QLatin1String("%2")))
-        return sentence.arg(problem.folder, QString::fromLocal8Bit(std::strerror(problem.error)));
-    return sentence.arg(problem.folder);
+    return translated(QT_TRANSLATE_NOOP("gx::DataFolder", "Gallivex cannot make or enter its folder for its files:\n%1\n%2"),
+                      english)
+        .arg(problem.folder, cause);
 }
 
 } // namespace gx

@@ -62,8 +62,9 @@ def check_choices(launcher, program, root):
 
 
 NO_FOLDER = "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set."
-REFUSED = "Gallivex may not make or enter its folder for its files, or the disk is read-only:\n%s"
-IN_THE_WAY = "Gallivex cannot make its folder for its files, a file stands in its way:\n%s"
+FOLDER = "Gallivex cannot make or enter its folder for its files:\n%s\n"
+REFUSED = FOLDER + "The disk is read-only there, or you may not write there."
+IN_THE_WAY = FOLDER + "A file stands in its way."
 
 
 def without_folder(env):

@@ -5,7 +5,8 @@ the player had turned to, and ends with status 0; the running game then settles 
 race from its own money. Two starts at the same moment: one writes the start files, the other
 nothing. A game killed with SIGKILL never keeps the next start from writing its start files. A
 folder that takes no lock (one the player may write in but not list) is played unguarded, as a
-start like any other.
+start like any other. Under a window manager, a running game put away on the taskbar comes up
+before the second start's box shows, so the box stands over it.
 
 Usage: test_secondstart.py <binary> <screenshot dir> [case ...] (all cases when none is named).
 """
@@ -191,6 +192,44 @@ def after_a_kill(binary, shots):
             restart.kill()
 
 
+def iconic(game, window):
+    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], env=game.env, capture_output=True, text=True)
+    return "Iconic" in out.stdout
+
+
+def minimised(binary, shots):
+    from test_windowmanager import start_manager
+    x = XServer()
+    home = tempfile.mkdtemp(prefix="gallivex-wm-")
+    manager = None
+    try:
+        manager = start_manager("openbox", x.display, home)
+        with PlayedGame(binary, xserver=x) as game:
+            start = game.wait_window("^ $")
+            game._xdotool("windowminimize", start)
+            wait_until("the game on the taskbar", lambda: iconic(game, start))
+            second = PlayedGame(binary, folder=game.folder, xserver=x)
+            second.start()
+            try:
+                box = second.wait_window(BOX_TITLE)
+                wait_until("the game up while the box is open", lambda: not iconic(game, start), 5)
+                check(box in second.window_ids(BOX_TITLE), "the box is still open")
+                order = game.stacking()
+                check(start in order and order.index(box) > order.index(start), "the box over the game: %s" % order)
+                game.screenshot("%s/secondstart-minimised.png" % shots)
+                answer(second, ALREADY_RUNNING)
+                check(second.wait_exit() == 0, "the second start ends with status 0")
+            finally:
+                second.kill()
+            check(not iconic(game, start) and game.running(), "the game stays up")
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait(10)
+        x.stop()
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def unguarded(binary, shots):
     """A player (not root, whom no folder's rights stop) in a folder he may write in and enter
     but not read: the game cannot open it to hold it, and plays there all the same."""
@@ -220,7 +259,7 @@ def unguarded(binary, shots):
         shutil.rmtree(root, ignore_errors=True)
 
 
-CASES = [at_the_betting_window, in_a_race, at_the_same_moment, after_a_kill, unguarded]
+CASES = [at_the_betting_window, in_a_race, at_the_same_moment, after_a_kill, unguarded, minimised]
 
 
 def main(binary, shots, names):

@@ -2,11 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>gx::Game</name>
+    <name>gx::DataFolder</name>
     <message>
-        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>Gallivex konnte %1 nicht speichern. Prüfen Sie, ob die Festplatte voll ist: Das Spiel geht weiter, aber die Datei behält ihren bisherigen Inhalt.</translation>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Gallivex hat keinen Ordner für seine Dateien: Weder XDG_DATA_HOME noch HOME ist gesetzt.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Die Festplatte ist voll.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>Die Festplatte ist dort schreibgeschützt, oder Sie dürfen dort nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>A file stands in its way.</source>
+        <translation>Eine Datei steht im Weg.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>Gallivex kann den Ordner für seine Dateien nicht anlegen oder öffnen:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex läuft schon. Spielen Sie in seinem Fenster weiter.</translation>
@@ -108,6 +131,33 @@
     <message>
         <source>Gallivex Version 1.00</source>
         <translation>Gallivex Version 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::UnsavedReport</name>
+    <message>
+        <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>
+        <translation>Gallivex konnte %1 nicht speichern: Die Festplatte ist voll, oder Ihr Anteil daran ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is read-only, or you may not write in it.</source>
+        <translation>Gallivex konnte %1 nicht speichern: Der Ordner ist schreibgeschützt, oder Sie dürfen nicht hineinschreiben.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is gone.</source>
+        <translation>Gallivex konnte %1 nicht speichern: Der Ordner ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: a folder of that name stands in its place.</source>
+        <translation>Gallivex konnte %1 nicht speichern: An seiner Stelle steht ein Ordner dieses Namens.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: %2.</source>
+        <translation>Gallivex konnte %1 nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
+        <translation>Das Spiel geht weiter, aber was nicht gespeichert werden konnte, behält seinen bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,54 @@
 // Gallivex: opens the start window and runs the game until its last window closes.
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/commandline.h"
+#include "app/datafolder.h"
 #include "windows/game.h"
+
+namespace {
+
+// A box needs a desktop to show it on; without one the line on stderr is all the player gets.
+bool desktopToShowOn()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    // --help, --version and a refusal are answered before Qt looks for a display.
+    // --help, --version and a refusal are answered before Qt looks for a display, and before
+    // the data folder is made: they need neither.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const auto status = gx::answerCommandLine(arguments))
         return *status;
+    gx::FolderProblem problem;
+    const bool inFolder = gx::enterDataFolder(problem);
+    if (!inFolder) {
+        std::fprintf(stderr, "gallivex: %s\n", gx::folderProblemText(problem, true).toLocal8Bit().constData());
+        if (!desktopToShowOn())
+            return 1;
+    }
     // QApplication takes its own options (-platform, -display, -style …) out of argv.
     QApplication app(argc, argv);
     gx::prepareApplication();
+    if (!inFolder) {
+        // Started from the desktop's menu, the player sees no terminal: the box says it.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Gallivex"), gx::folderProblemText(problem),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText); // the folder's name is the player's, never markup
+        box.exec();
+        return 1;
+    }
 
     gx::Game game;
     if (!game.start())

@@ -1,12 +1,12 @@
 // Reading and writing whole state files: atomic replacement, skipped equal writes, failure reports.
 #include "files.h"
+#include "folderlock.h"
 #include "statefiles.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,39 +15,36 @@ namespace gx::state {
 
 namespace {
 
-std::function<void(const std::string&)> failureHandler;
-// Files whose last write failed and whose failure the handler has already heard of.
-std::set<std::string> failedFiles;
+std::function<void(const std::string&, int)> failureHandler;
 
-void noteFailure(const std::string& name)
-{
-    if (failedFiles.insert(name).second && failureHandler)
-        failureHandler(name);
-}
+// What the game's temporaries carry after the file's name: no file of a player's is named so.
+constexpr std::string_view temporaryMark = ".gallivex-unsaved-";
 
-bool writeAll(int fd, const std::string& bytes)
+// 0, or the error that stopped the write.
+int writeAll(int fd, const std::string& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
-// The temporary file beside the target: ".<name>.<pid>.<n>", created afresh, never reused.
+// The temporary file beside the target: ".<name>.gallivex-unsaved-<pid>-<n>", created afresh,
+// never reused.
 // Made with open(O_EXCL) and mode 0666 rather than mkstemp, so the user's umask gives the new
 // file the same rights a file written in place would have.
 int createTemporary(const std::string& folder, const std::string& base, std::string& path)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = folder + "." + base + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        path = folder + "." + base + std::string(temporaryMark) + std::to_string(::getpid()) + "-"
+            + std::to_string(counter++);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -66,7 +63,8 @@ void flushFolder(const std::string& folder)
     }
 }
 
-bool replace(const std::string& name, const std::string& bytes, bool durable)
+// 0 when the bytes took the file's place, else the error the system gave.
+int replace(const std::string& name, const std::string& bytes, bool durable)
 {
     const auto slash = name.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
@@ -75,29 +73,28 @@ bool replace(const std::string& name, const std::string& bytes, bool durable)
     std::string temporary;
     const int fd = createTemporary(folder, base, temporary);
     if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, bytes);
-    if (ok && durable)
-        ok = ::fdatasync(fd) == 0;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok)
-        ok = ::rename(temporary.c_str(), name.c_str()) == 0;
-    if (!ok) {
+        return errno != 0 ? errno : EIO;
+    int error = writeAll(fd, bytes);
+    if (error == 0 && durable && ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return error;
     }
     if (durable)
         flushFolder(folder);
-    return true;
+    return 0;
 }
 
 } // namespace
 
-void setWriteFailureHandler(std::function<void(const std::string& file)> handler)
+void setWriteFailureHandler(std::function<void(const std::string& file, int error)> handler)
 {
     failureHandler = std::move(handler);
-    failedFiles.clear();
 }
 
 std::optional<std::string> readFile(const std::string& name)
@@ -134,12 +131,13 @@ bool writeFile(const std::string& name, const std::string& bytes, bool durable)
 {
     // The betting window writes "pleite.dat" back every 2 ms; when nothing changed, a read
     // is far cheaper than a new file.
-    const bool stored = readFile(name) == bytes || replace(name, bytes, durable);
-    if (stored)
-        failedFiles.erase(name);
-    else
-        noteFailure(name);
-    return stored;
+    if (readFile(name) == bytes)
+        return true;
+    const int error = replace(name, bytes, durable);
+    // Every failure is told: the player must never take a file for saved that is not.
+    if (error != 0 && failureHandler)
+        failureHandler(name, error);
+    return error == 0;
 }
 
 namespace {
@@ -148,24 +146,28 @@ bool allDigits(std::string_view s)
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// ".<name>.<pid>.<n>" for one of names.
+// ".<name>.gallivex-unsaved-<pid>-<n>" for one of names: one of the game's temporaries.
 bool isLeftover(std::string_view entry, const std::vector<std::string>& names)
 {
     for (const std::string& name : names) {
-        const std::string prefix = "." + name + ".";
+        const std::string prefix = "." + name + std::string(temporaryMark);
         if (entry.substr(0, prefix.size()) != prefix)
             continue;
         const std::string_view rest = entry.substr(prefix.size());
-        const auto dot = rest.find('.');
-        if (dot != std::string_view::npos && allDigits(rest.substr(0, dot)) && allDigits(rest.substr(dot + 1)))
+        const auto dash = rest.find('-');
+        if (dash != std::string_view::npos && allDigits(rest.substr(0, dash)) && allDigits(rest.substr(dash + 1)))
             return true;
     }
     return false;
 }
 } // namespace
 
-int removeLeftoverTemporaries(const std::vector<std::string>& names)
+int removeLeftoverTemporaries(const FolderLock& folderLock, const std::vector<std::string>& names)
 {
+    // A game that runs in the folder may be writing one of them right now; only the game that
+    // holds the folder knows that none is.
+    if (folderLock.status() != FolderLock::Status::held)
+        return 0;
     DIR* folder = ::opendir(".");
     if (!folder)
         return 0;

@@ -8,6 +8,8 @@
 
 namespace gx::state {
 
+class FolderLock;
+
 // No state file comes near this; anything larger is damage and is not read into memory.
 inline constexpr std::size_t maxFileSize = 1 << 20;
 
@@ -20,11 +22,12 @@ std::optional<std::string> readFile(const std::string& name);
 // A write whose bytes equal the file's current bytes is skipped. durable also flushes the
 // new content to the disk before it takes the file's place.
 // Returns false when the content could not be stored; the old content then stays, and the
-// failure handler (setWriteFailureHandler in statefiles.h) hears of it.
+// failure handler (setWriteFailureHandler in statefiles.h) hears of it, with the system's error.
 bool writeFile(const std::string& name, const std::string& bytes, bool durable = false);
 
 // Removes the temporary files that a write cut short by a crash left beside these files in the
-// working folder (".<name>.<pid>.<n>"); nothing else is touched. Returns how many it removed.
-int removeLeftoverTemporaries(const std::vector<std::string>& names);
+// working folder (".<name>.gallivex-unsaved-<pid>-<n>"), only while this run holds the folder;
+// nothing else is touched. Returns how many it removed.
+int removeLeftoverTemporaries(const FolderLock& folder, const std::vector<std::string>& names);
 
 } // namespace gx::state

@@ -282,14 +282,14 @@ bool emptyAllBetSlots()
     return all;
 }
 
-int removeLeftoverTemporaries()
+int removeLeftoverTemporaries(const FolderLock& folder)
 {
     std::vector<std::string> names = {"speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat",
                                       "hum.dat", "pleite.dat", "horses.dat", "results.dat", "highsc.dat"};
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 3; ++s)
             names.push_back("pl" + std::to_string(p) + std::to_string(s) + ".dat");
-    return state::removeLeftoverTemporaries(names);
+    return state::removeLeftoverTemporaries(folder, names);
 }
 
 bool writeStartValues()

@@ -17,13 +17,14 @@
 
 namespace gx::state {
 
+class FolderLock;
+
 using Names = std::array<std::string, 4>; // players 1 to 4, Latin-1
 using Flags = std::array<int, 4>;         // players 1 to 4
 
-// Called with the file's name when a write fails, once until a write of that file succeeds
-// again, so the player hears of a full disk without a box for every timer pass. A new
-// handler hears of every failure from then on afresh.
-void setWriteFailureHandler(std::function<void(const std::string& file)> handler);
+// Called with the file's name and the system's error (errno: ENOSPC, EROFS …) every time a
+// write fails.
+void setWriteFailureHandler(std::function<void(const std::string& file, int error)> handler);
 
 // "speed.dat": 1 Slow, 2 Medium, 3 Fast. Fallback 2, also for a number outside 0 to 255;
 // any byte value reads as it is.
@@ -87,9 +88,10 @@ bool emptyBetSlot(int player, int slot);
 bool emptyPlayerSlots(int player);
 bool emptyAllBetSlots();
 
-// Removes what writes cut short by a crash left beside the state files; the files themselves
-// are whole either way. Returns how many temporaries it removed.
-int removeLeftoverTemporaries();
+// Removes what writes cut short by a crash left beside the state files, while this run holds
+// the folder (another game's write may be under way otherwise); the files themselves are
+// whole either way. Returns how many temporaries it removed.
+int removeLeftoverTemporaries(const FolderLock& folder);
 
 // The start values that every program run begins with, in this order: "pleite.dat",
 // "speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat". Every file is tried even when

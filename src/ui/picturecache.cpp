@@ -3,14 +3,20 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QResource>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "drawingcode.h"
 
 namespace gx::pictureCache {
 
@@ -39,10 +45,87 @@ QByteArray checksum(const char* data, qsizetype size)
     return bytes;
 }
 
-QString fileFor(const QByteArray& key)
+QByteArray drawingCode = QByteArrayLiteral(GX_DRAWING_CODE);
+// What this run has done once already.
+bool folderMarkedUsed = false;
+bool othersSwept = false;
+
+// This build: the code that draws, the format of the files, and the Qt that draws. Pixels are
+// kept in this machine's byte order: a machine of the other order sharing the folder draws its own.
+const QByteArray& build()
 {
-    const QString dir = folder();
-    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QString::fromLatin1(key.toHex()) + QStringLiteral(".px");
+    static QByteArray code;
+    static QByteArray hex;
+    if (code != drawingCode || hex.isEmpty()) {
+        code = drawingCode;
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(QByteArrayView(magic, sizeof magic));
+        hash.addData(code);
+        hash.addData(QByteArrayView(qVersion()));
+        hash.addData(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? QByteArrayView("le") : QByteArrayView("be"));
+        hex = hash.result().toHex();
+    }
+    return hex;
+}
+
+bool isBuildName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{40}$"));
+    return pattern.match(name).hasMatch();
+}
+
+// A picture's file, or one that a store cut short left ("<key>.px", "<key>.px.<anything>").
+bool isPictureName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{40}\\.px(\\..+)?$"));
+    return pattern.match(name).hasMatch();
+}
+
+// Removes the pictures in folder, and the folder once nothing else is in it.
+void removePictures(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isPictureName(name))
+            dir.remove(name);
+    QDir().rmdir(folder);
+}
+
+// The folders of builds that have not run for a while go, with the files that builds before
+// them kept loose in the top folder: no build will ever ask for them again. The builds that
+// ran last keep theirs, so that two builds used in turn do not draw each other's pictures away.
+void sweepOtherBuilds()
+{
+    if (othersSwept)
+        return;
+    othersSwept = true;
+    const QString top = folder();
+    QDir dir(top);
+    QList<QFileInfo> builds;
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (entry.isSymLink() || entry.fileName() == QString::fromLatin1(build()))
+            continue;
+        if (entry.isFile() && isPictureName(entry.fileName()))
+            dir.remove(entry.fileName());
+        else if (entry.isDir() && isBuildName(entry.fileName()))
+            builds << entry;
+    }
+    std::sort(builds.begin(), builds.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
+    for (qsizetype i = otherBuildsKept; i < builds.size(); ++i)
+        removePictures(builds[i].absoluteFilePath());
+}
+
+// A run that finds its pictures keeps its build among the ones that ran last.
+void markFolderUsed()
+{
+    if (folderMarkedUsed)
+        return;
+    folderMarkedUsed = true;
+    const QString dir = buildFolder();
+    if (!dir.isEmpty())
+        ::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), nullptr, 0);
 }
 
 void putNumber(QByteArray& bytes, quint32 v)
@@ -71,16 +154,31 @@ QString folder()
     return base.isEmpty() ? QString() : base + QStringLiteral("/gallivex/pictures");
 }
 
+QString buildFolder()
+{
+    const QString top = folder();
+    return top.isEmpty() ? QString() : top + QLatin1Char('/') + QString::fromLatin1(build());
+}
+
+QString file(const QByteArray& key)
+{
+    const QString dir = buildFolder();
+    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QString::fromLatin1(key.toHex()) + QStringLiteral(".px");
+}
+
+void useDrawingCode(const QByteArray& code)
+{
+    drawingCode = code.isEmpty() ? QByteArrayLiteral(GX_DRAWING_CODE) : code;
+    folderMarkedUsed = false;
+    othersSwept = false;
+}
+
 QByteArray key(const QByteArray& svg, QSize pixels, qreal ratio)
 {
     if (svg.isEmpty())
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArrayView(magic, sizeof magic));
-    // Pixels are kept in this machine's byte order as this Qt drew them: another Qt or a
-    // machine of the other order sharing the folder draws its own.
-    hash.addData(QByteArrayView(qVersion()));
-    hash.addData(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? QByteArrayView("le") : QByteArrayView("be"));
+    hash.addData(build());
     hash.addData(svg);
     hash.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + '@'
                  + QByteArray::number(ratio, 'g', 17));
@@ -98,15 +196,16 @@ QByteArray resourceKey(const QString& resource, QSize pixels, qreal ratio)
 
 QImage load(const QByteArray& key, QSize pixels)
 {
-    const QString name = fileFor(key);
+    const QString name = file(key);
     if (name.isEmpty() || key.size() != keySize || pixels.isEmpty())
         return {};
-    QFile file(name);
+    QFile kept(name);
     const qsizetype header = sizeof magic + keySize + 8;
     const qsizetype expected = header + qsizetype(pixels.width()) * pixels.height() * 4 + checksumSize;
-    if (!file.open(QIODevice::ReadOnly) || file.size() != expected)
+    if (!kept.open(QIODevice::ReadOnly) || kept.size() != expected)
         return {};
-    const QByteArray bytes = file.readAll();
+    markFolderUsed();
+    const QByteArray bytes = kept.readAll();
     const char* p = bytes.constData();
     if (bytes.size() != expected || std::memcmp(p, magic, sizeof magic) != 0
         || QByteArrayView(p + sizeof magic, keySize) != key
@@ -125,8 +224,13 @@ QImage load(const QByteArray& key, QSize pixels)
 
 void store(const QByteArray& key, const QImage& picture)
 {
-    const QString name = fileFor(key);
-    if (name.isEmpty() || key.size() != keySize || picture.isNull() || !QDir().mkpath(folder()))
+    const QString name = file(key);
+    if (name.isEmpty() || key.size() != keySize || picture.isNull())
+        return;
+    // A picture drawn: the first run of this build, or one that lost its pictures. The other
+    // builds' leftovers go first.
+    sweepOtherBuilds();
+    if (!QDir().mkpath(buildFolder()))
         return;
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray bytes(magic, sizeof magic);
@@ -137,17 +241,12 @@ void store(const QByteArray& key, const QImage& picture)
     for (int y = 0; y < image.height(); ++y)
         bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
     bytes += checksum(bytes.constData(), bytes.size());
-    // Written aside and then put in place, so a reader finds the old file, the new one or none;
-    // a file cut short by a crash fails its checksum and is drawn afresh.
-    const QString temporary = name + QStringLiteral(".%1.tmp").arg(::getpid());
-    QFile file(temporary);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()) {
-        file.close();
-        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(name).constData()) == 0)
-            return;
-    }
-    file.close();
-    QFile::remove(temporary);
+    // Written aside and then put in place, so a reader finds the old file, the new one or none.
+    QSaveFile kept(name);
+    if (kept.open(QIODevice::WriteOnly) && kept.write(bytes) == bytes.size())
+        kept.commit();
+    else
+        kept.cancelWriting();
 }
 
 } // namespace gx::pictureCache

@@ -59,9 +59,7 @@ frmStart::frmStart(Context& context) : GameWindow(context, QStringLiteral(" "), 
 void frmStart::Form_Load()
 {
     // Every run begins with no game, Medium speed and the venue chosen by chance; the high
-    // score list and the other files keep what earlier runs left. A write cut short by a crash
-    // left its temporary file behind; it goes now, before it could ever be mistaken for a file.
-    state::removeLeftoverTemporaries();
+    // score list and the other files keep what earlier runs left.
     state::writeStartValues();
 }
 

@@ -63,49 +63,36 @@ Game::Game()
     shell_.setContext(context_);
     connect(&shell_, &Shell::gameEnded, QCoreApplication::instance(), &QCoreApplication::quit,
             Qt::QueuedConnection);
-    reportTimer_ = new GameTimer(this, 0);
-    connect(reportTimer_, &GameTimer::timeout, this, &Game::showUnsaved);
-    state::setWriteFailureHandler([this](const std::string& file) {
-        reportUnsaved(QString::fromStdString(file));
+    // A full disk must not pass for a saved game: what one handler could not write is told in
+    // one box once that handler has returned.
+    state::setWriteFailureHandler([this](const std::string& file, int error) {
+        unsaved_.add(QString::fromStdString(file), error);
     });
+}
+
+Game::~Game()
+{
+    state::setWriteFailureHandler(nullptr);
 }
 
 bool Game::start()
 {
     if (folder_.status() == state::FolderLock::Status::taken) {
+        // The running game first, even from the taskbar: the box then stands over it.
+        FrontRequests::ask(folder_.key());
         messages_.info(tr("Gallivex is already running. Go on playing in its window."),
                        QStringLiteral("Gallivex"));
-        FrontRequests::ask(folder_.key());
         return false;
     }
+    // A write cut short by a crash left its temporary file behind; it goes before the start
+    // window's load writes the start values. Only while this run holds the folder.
+    state::removeLeftoverTemporaries(folder_);
     if (!folder_.key().empty()) {
         auto* requests = new FrontRequests(folder_.key(), this);
         connect(requests, &FrontRequests::requested, &shell_, &Shell::bringToFront);
     }
     shell_.open<frmStart>();
     return true;
-}
-
-void Game::reportUnsaved(const QString& file)
-{
-    // A full disk must not pass for a saved game: the files that could not be written in
-    // one handler are named in one box, once that handler has returned and no other box is
-    // open (a game timer keeps still while one is).
-    if (!unsaved_.contains(file))
-        unsaved_ << file;
-    if (!reportTimer_->isActive())
-        reportTimer_->start();
-}
-
-void Game::showUnsaved()
-{
-    reportTimer_->stop();
-    const QString list = unsaved_.join(QStringLiteral(", "));
-    unsaved_.clear();
-    messages_.info(tr("Gallivex could not save %1. Check that the disk is not full: "
-                      "the game goes on, but this file keeps its earlier content.")
-                       .arg(list),
-                   QStringLiteral("Gallivex"));
 }
 
 } // namespace gx

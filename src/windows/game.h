@@ -7,9 +7,9 @@
 #include "state/folderlock.h"
 #include "ui/clockrandom.h"
 #include "ui/context.h"
-#include "ui/gametimer.h"
 #include "ui/messages.h"
 #include "ui/shell.h"
+#include "unsavedreport.h"
 
 namespace gx {
 
@@ -30,23 +30,20 @@ public:
     // Needs the QApplication; ends it when the game ends. Takes the working folder for this
     // run: one game per folder, so no other start there writes over this game's files.
     Game();
+    ~Game() override;
     // Opens the start window, whose load writes the start values. False when another game
-    // runs in this folder: then nothing is written, the player is told, the running game is
-    // asked to come to the front, and this run has nothing more to do.
+    // runs in this folder: then nothing is written, the running game is asked to come to the
+    // front, the player is told, and this run has nothing more to do.
     [[nodiscard]] bool start();
     Shell& shell() { return shell_; }
 
 private:
-    void reportUnsaved(const QString& file);
-    void showUnsaved();
-
     state::FolderLock folder_;    // taken first, held for the whole run
     ClockRandom random_;
     BoxMessages messages_;
     Shell shell_;
     Context context_{shell_, messages_, random_};
-    QStringList unsaved_;         // files not saved since the last report
-    GameTimer* reportTimer_;      // shows the report once no box is open
+    UnsavedReport unsaved_{messages_};
 };
 
 } // namespace gx

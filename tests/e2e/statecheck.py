@@ -202,8 +202,13 @@ def parse(name, data):
 
 
 def is_temporary(name):
-    """The state module's temporaries: ".<name>.<pid>.<n>"."""
-    return re.fullmatch(r"\.(.+\.dat)\.[0-9]+\.[0-9]+", name) is not None
+    """The state module's temporaries: ".<name>.gallivex-unsaved-<pid>-<n>"."""
+    return re.fullmatch(r"\.(.+\.dat)\.gallivex-unsaved-[0-9]+-[0-9]+", name) is not None
+
+
+def temporary_writer(name):
+    """The process id in one of the state module's temporaries."""
+    return name.rsplit("-", 2)[-2]
 
 
 def read_folder(folder):

@@ -1,40 +1,49 @@
 """A full disk: the game's folder on a small tmpfs, the rest of its space filled. Every write
-the game tries must end in the box that says the file could not be saved, never in a game
-that carries on as if it had; the old content of every file stays. Then the space is
-freed and the game writes again. Last, the same with the folder out of inodes.
+the game tries must end in the box that says the file could not be saved and why, never in a
+game that carries on as if it had; the old content of every file stays. A new game on the full
+disk, twice: its names and money are told as not saved each time. Then the space is freed and
+the game writes again. Last, the same with the folder out of inodes, read-only, and gone.
 
 Needs root for the mount; when mount is refused the test says so and passes untested.
 """
 
 import errno
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import pyatspi
 
 import statecheck as sc
-from gamedriver import check, new_game, start_to_idle
+from gamedriver import PLAYER_CAPTIONS, check, new_game, start_to_idle
 from gameplay import (MAIN_TITLE, Cases, PlayedGame, alerts, answer, answer_boxes, answer_next,
                       check_settlement, drawn_venue, finish_placing, menu_item, menu_keys, money,
                       next_race, place_bet, placing_text, placings, showing, start_betting, state,
                       wait_until)
 
 UNSAVED = "Gallivex could not save "
+CAUSES = {
+    "full": "the disk is full, or your share of it is used up.",
+    "refused": "its folder is read-only, or you may not write in it.",
+    "gone": "its folder is gone.",
+}
+GOES_ON = "The game goes on, but what could not be saved keeps its earlier content."
 
 
-def unsaved_box(files):
-    return (UNSAVED + files + ". Check that the disk is not full: the game goes on, "
-            "but this file keeps its earlier content.")
+def unsaved_box(files, cause="full"):
+    return "%s%s: %s\n%s" % (UNSAVED, files, CAUSES[cause], GOES_ON)
 
 
 def unsaved_files(boxes):
     """The files the boxes name as not saved."""
     named = set()
     for text in boxes:
-        if text.startswith(UNSAVED):
-            named.update(text[len(UNSAVED):].split(". ")[0].split(", "))
+        for line in text.split("\n"):
+            if line.startswith(UNSAVED):
+                named.update(line[len(UNSAVED):].split(": ")[0].split(", "))
     return named
 
 
@@ -131,6 +140,64 @@ def next_race_full(game):
     return window, shown
 
 
+def new_games_full(game, window, rounds=2):
+    """From the next race window on a full disk: the betting window, then a new game from its
+    menu, as often as rounds. The names and the money of each new game cannot be stored: each
+    time a box says so, and the files keep the last game's. Returns the last next race window."""
+    names, cash = game.file("namen.dat"), game.file("money.dat")
+    for _ in range(rounds):
+        known = game.window_ids(".")
+        game.keys(window, "Return")
+        game.wait_gone(window)
+        betting = game.wait_new_window(known, MAIN_TITLE)
+        # The drawn card may be another than "horses.dat" holds; then that box comes first.
+        boxes = answer_boxes(game, lambda: showing(game, "Place Horse", pyatspi.ROLE_PUSH_BUTTON))
+        check(unsaved_files(boxes) <= {"horses.dat"}, "the betting window's boxes: %s" % boxes)
+        known = game.window_ids(".")
+        menu_keys(game, betting, "f", "n", "New Game")
+        game.wait_gone(betting)
+        count = game.wait_new_window(known)
+        game.node("How Many Human Players ?", pyatspi.ROLE_LABEL)
+        known = game.window_ids(".")
+        game.press("1")  # as many humans as the last game: "hum.dat" holds it already
+        game.wait_gone(count)
+        dialog = game.wait_new_window(known)
+        wait_until("the default names", lambda: game.node("Player One:", showing=True))
+        game.set_text(PLAYER_CAPTIONS[0], "Bob")
+        known = game.window_ids(".")
+        game.keys(dialog, "Return")
+        game.wait_gone(dialog)
+        window = game.wait_new_window(known, MAIN_TITLE)
+        boxes = answer_boxes(game, lambda: [v for v in sc.VENUES.values() if showing(game, v, pyatspi.ROLE_LABEL)])
+        check(unsaved_box("namen.dat, money.dat") in boxes, "the new game's names and money told: %s" % boxes)
+        check(unsaved_files(boxes) <= {"namen.dat", "money.dat", "ort.dat"}, "the new game's boxes: %s" % boxes)
+        check(game.file("namen.dat") == names and game.file("money.dat") == cash,
+              "namen.dat and money.dat keep the last game's")
+    return window
+
+
+def refused_folder(game, mount, folder):
+    """A read-only folder, then one that has gone: each said as such."""
+    subprocess.run(["mount", "-o", "remount,ro", mount], check=True)
+    try:
+        menu_item(game, "Slow")
+        answer(game, unsaved_box("speed.dat", "refused"))
+        check(game.file("speed.dat") == b" 2 \r\n", "speed.dat keeps Medium")
+    finally:
+        subprocess.run(["mount", "-o", "remount,rw", mount], check=True)
+    shutil.rmtree(folder)
+    menu_item(game, "Fast")
+    answer(game, unsaved_box("speed.dat", "gone"))
+    # The betting window's pass after the box writes "pleite.dat" back: gone as well, told once.
+    time.sleep(1)
+    boxes = answer_boxes(game, lambda: True)
+    check(all(unsaved_box(f, "gone") == b for b in boxes for f in unsaved_files([b])) and len(boxes) <= 1,
+          "after the box, only the gone folder: %s" % boxes)
+    time.sleep(1)
+    check(not alerts(game) and game.running(), "the game goes on without its folder")
+    os.mkdir(folder)
+
+
 def full_disk(binary, shots, mount):
     folder = os.path.join(mount, "game")
     os.mkdir(folder)
@@ -153,6 +220,7 @@ def full_disk(binary, shots, mount):
 
         filler = fill(mount)
         window = play_full_disk(game)
+        window = new_games_full(game, window)
 
         # Space again: the same game stores everything once more.
         os.unlink(filler)
@@ -183,6 +251,7 @@ def full_disk(binary, shots, mount):
         check(box == "High Score Clearing - successful " and not alerts(game),
               "no box but the list's once there is room: %r" % box)
         sc.read_folder(folder)
+        refused_folder(game, mount, folder)
 
 
 def main(binary, shots):

@@ -9,6 +9,8 @@ Usage: test_german.py <binary> <screenshot dir>
 
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 import pyatspi
@@ -143,6 +145,47 @@ class Script:
             second.kill()
         check(status == 0, "the second start ends with status %s" % status)
 
+    def folder_boxes(self):
+        """The game started where it cannot have its folder: no folder at all, a file in its
+        way, a read-only disk and a full one (tmpfs mounts, as root only). Each box is looked at,
+        in the game's language; the game ends with status 1."""
+        game = self.game
+        # Names of no language: the folder is shown in the box, where an English word would count.
+        root = "/tmp/gxde%d" % os.getpid()
+        os.mkdir(root)
+        blocked = os.path.join(root, "dt")
+        with open(blocked, "w") as f:
+            f.write("a file")
+        cases = [("no folder", ""), ("a file in its way", os.path.join(blocked, "gallivex"))]
+        mounts = []
+        for case, name, options in (("read-only", "ro0", "ro,size=64k"), ("full", "vl0", "size=64k,nr_inodes=1")):
+            mount = os.path.join(root, name)
+            os.mkdir(mount)
+            if subprocess.run(["mount", "-t", "tmpfs", "-o", options, "tmpfs", mount], capture_output=True).returncode:
+                print("german: the %s disk not tried, mount refused" % case, flush=True)
+                continue
+            mounts.append(mount)
+            cases.append((case, os.path.join(mount, "gallivex")))
+        try:
+            for case, folder in cases:
+                box = PlayedGame(game.binary, folder=root, xserver=game.x,
+                                 env=dict(environment(self.language), GALLIVEX_FOLDER=folder, **FAKETIME))
+                box.start()
+                try:
+                    found = wait_until("the box of " + case, lambda: alerts(box))
+                    look = Look(box)
+                    look.texts = self.look.texts
+                    look("folder: " + case)
+                    close_box(box, found[-1][0], self.qt["OK"])
+                    status = box.wait_exit()
+                finally:
+                    box.kill()
+                check(status == 1, "%s: status %s" % (case, status))
+        finally:
+            for mount in mounts:
+                subprocess.run(["umount", mount], check=True)
+            shutil.rmtree(root, ignore_errors=True)
+
     def side_window(self, main, menu, item, title=None):
         """A side window opened by its access keys, looked at and closed."""
         game = self.game
@@ -225,8 +268,8 @@ class Script:
             os.remove(speed)
             os.mkdir(speed)
             game.node(plain(T("Slow")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
-            unsaved = T("Gallivex could not save %1. Check that the disk is not full: "
-                        "the game goes on, but this file keeps its earlier content.")
+            unsaved = (T("Gallivex could not save %1: a folder of that name stands in its place.")
+                       + "\n" + T("The game goes on, but what could not be saved keeps its earlier content."))
             self.box(unsaved.replace("%1", "speed.dat"), where="could not save")
             os.rmdir(speed)
             game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
@@ -326,6 +369,7 @@ class Script:
             self.menu(idle, "&File", "&Exit Game")
             game.wait_exit()
             self.snap("exit")
+            self.folder_boxes()
         return self
 
 

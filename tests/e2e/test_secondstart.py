@@ -3,7 +3,10 @@ in a race) writes nothing: every file of the folder keeps its bytes, inode and t
 does the folder. It says so in a box, brings the running game's window up above the program
 the player had turned to, and ends with status 0; the running game then settles its
 race from its own money. Two starts at the same moment: one writes the start files, the other
-nothing. A game killed with SIGKILL never keeps the next start from writing its start files.
+nothing. A game killed with SIGKILL never keeps the next start from writing its start files. A
+folder that takes no lock (one the player may write in but not list) is played unguarded, as a
+start like any other. Under a window manager, a running game put away on the taskbar comes up
+before the second start's box shows, so the box stands over it.
 
 Usage: test_secondstart.py <binary> <screenshot dir> [case ...] (all cases when none is named).
 """
@@ -17,7 +20,7 @@ import tempfile
 import time
 
 import statecheck as sc
-from gamedriver import XServer, check, start_to_idle, to_betting, wait_until
+from gamedriver import Game, XServer, check, start_to_idle, to_betting, wait_until
 from gameplay import (MAIN_TITLE, Cases, PlayedGame, answer, finish_placing, menu_item, play_out_betting,
                       run_race)
 
@@ -163,7 +166,7 @@ def at_the_same_moment(binary, shots, rounds=6):
                 watch.terminate()
                 events = [line.split(" ", 1) for line in watch.communicate()[0].splitlines()]
                 shutil.rmtree(folder, ignore_errors=True)
-            writers = {name.split(".")[-2] for _, name in events if sc.is_temporary(name)}
+            writers = {sc.temporary_writer(name) for _, name in events if sc.is_temporary(name)}
             check(writers == {str(winner.proc.pid)}, "temporaries by processes %s, the game is %d"
                   % (sorted(writers), winner.proc.pid))
             check(not [e for e in events if e[0].startswith("DELETE")], "nothing deleted: %s" % events)
@@ -189,7 +192,74 @@ def after_a_kill(binary, shots):
             restart.kill()
 
 
-CASES = [at_the_betting_window, in_a_race, at_the_same_moment, after_a_kill]
+def iconic(game, window):
+    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], env=game.env, capture_output=True, text=True)
+    return "Iconic" in out.stdout
+
+
+def minimised(binary, shots):
+    from test_windowmanager import start_manager
+    x = XServer()
+    home = tempfile.mkdtemp(prefix="gallivex-wm-")
+    manager = None
+    try:
+        manager = start_manager("openbox", x.display, home)
+        with PlayedGame(binary, xserver=x) as game:
+            start = game.wait_window("^ $")
+            game._xdotool("windowminimize", start)
+            wait_until("the game on the taskbar", lambda: iconic(game, start))
+            second = PlayedGame(binary, folder=game.folder, xserver=x)
+            second.start()
+            try:
+                box = second.wait_window(BOX_TITLE)
+                wait_until("the game up while the box is open", lambda: not iconic(game, start), 5)
+                check(box in second.window_ids(BOX_TITLE), "the box is still open")
+                order = game.stacking()
+                check(start in order and order.index(box) > order.index(start), "the box over the game: %s" % order)
+                game.screenshot("%s/secondstart-minimised.png" % shots)
+                answer(second, ALREADY_RUNNING)
+                check(second.wait_exit() == 0, "the second start ends with status 0")
+            finally:
+                second.kill()
+            check(not iconic(game, start) and game.running(), "the game stays up")
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait(10)
+        x.stop()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def unguarded(binary, shots):
+    """A player (not root, whom no folder's rights stop) in a folder he may write in and enter
+    but not read: the game cannot open it to hold it, and plays there all the same."""
+    if subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "true"]).returncode:
+        print("secondstart: unguarded not tried, setpriv refused", flush=True)
+        return
+    root = tempfile.mkdtemp(prefix="gallivex-e2e-")
+    try:
+        folder = os.path.join(root, "write only")
+        os.mkdir(folder)
+        os.chmod(folder, 0o333)
+        os.chmod(root, 0o755)
+        player = os.path.join(root, "as a player")
+        with open(player, "w") as f:
+            f.write('#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "%s" "$@"\n'
+                    % os.path.abspath(binary))
+        os.chmod(player, 0o755)
+        with Game(player, folder=folder) as game:
+            start = game.wait_window("^ $")
+            wait_until("the six start files", lambda: {n: game.file(n) for n in game.files()} == START_FILES)
+            check(game.window_ids(BOX_TITLE) == [], "no box: no other game runs there")
+            known = game.window_ids(".")
+            game.keys(start, "Return")
+            game.wait_new_window(known, MAIN_TITLE)
+            check(game.running(), "the game plays on")
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+CASES = [at_the_betting_window, in_a_race, at_the_same_moment, after_a_kill, unguarded, minimised]
 
 
 def main(binary, shots, names):

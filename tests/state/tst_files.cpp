@@ -1,15 +1,23 @@
-// Whole-file reads and writes: atomic replacement, skipped equal writes, failures reported once.
+// Whole-file reads and writes: atomic replacement, skipped equal writes, every failure reported
+// with its cause.
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
+#include <grp.h>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "state/files.h"
+#include "state/folderlock.h"
 #include "state/statefiles.h"
 #include "support/testcore.h"
 
@@ -50,18 +58,80 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
+// Runs step in a child process (which may then give up root, or see a mount of its own) and
+// returns what it returned; -1 when the child could not run it.
+int inChild(const std::function<int()>& step)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const int result = step();
+        (void)!::write(pipe[1], &result, sizeof result);
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    int result = -1;
+    if (child < 0 || ::read(pipe[0], &result, sizeof result) != ssize_t(sizeof result))
+        result = -1;
+    ::close(pipe[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+// The error a write of money.dat met in the child, 0 when it was stored, -2 when the child
+// could not set the folder up as asked.
+int childWriteError(const std::function<bool()>& setUp)
+{
+    return inChild([&] {
+        if (!setUp())
+            return -2;
+        int heard = 0;
+        setWriteFailureHandler([&](const std::string&, int error) { heard = error; });
+        return writeFile("money.dat", " 1 \r\n") ? 0 : heard;
+    });
+}
+
+// The working folder as a read-only mount of itself, in a mount namespace of the child's own.
+bool readOnlyFolder()
+{
+    const std::string here = QDir::currentPath().toStdString();
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && ::mount(here.c_str(), here.c_str(), nullptr, MS_BIND, nullptr) == 0
+        && ::mount(nullptr, here.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0
+        && ::chdir(here.c_str()) == 0;
+}
+
+// A folder the player may not write in: root gives up its rights first, since it may write
+// anywhere.
+bool notAllowedFolder()
+{
+    if (::geteuid() != 0)
+        return ::chmod(".", 0500) == 0;
+    const gid_t nogroup = 65534;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(nogroup) == 0 && ::setuid(65534) == 0;
+}
+
 } // namespace
 
 class TestFiles : public QObject {
     Q_OBJECT
 
     QStringList failures;
+    QList<int> errors;
 
 private slots:
     void init()
     {
         failures.clear();
-        setWriteFailureHandler([this](const std::string& file) { failures << QString::fromStdString(file); });
+        errors.clear();
+        setWriteFailureHandler([this](const std::string& file, int error) {
+            failures << QString::fromStdString(file);
+            errors << error;
+        });
     }
     void cleanup()
     {
@@ -163,14 +233,17 @@ private slots:
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<bool>("durable");
-        QTest::newRow("disk full") << "full" << false;
-        QTest::newRow("disk full, durable") << "full" << true;
-        QTest::newRow("read-only folder") << "read-only" << false;
+        QTest::addColumn<int>("error");
+        QTest::newRow("disk full") << "full" << false << EFBIG;
+        QTest::newRow("disk full, durable") << "full" << true << EFBIG;
+        QTest::newRow("folder gone") << "gone" << false << ENOENT;
+        QTest::newRow("folder gone, durable") << "gone" << true << ENOENT;
     }
     void failedWriteKeepsOldContent()
     {
         QFETCH(QString, cause);
         QFETCH(bool, durable);
+        QFETCH(int, error);
         gx::test::WorkingFolder folder;
         const QByteArray old(" 5000 \r\n 5000 \r\n 5000 \r\n 5000 \r\n");
         folder.put("money.dat", old);
@@ -179,17 +252,43 @@ private slots:
         if (cause == "full") {
             FileSizeLimit limit(10);
             written = writeFile("money.dat", longer, durable);
+            QCOMPARE(folder.bytes("money.dat"), old);
+            QCOMPARE(folder.files(), QStringList({"money.dat"}));
         } else {
-            if (::geteuid() == 0)
-                QSKIP("root writes into a read-only folder");
-            QCOMPARE(::chmod(".", 0500), 0);
+            // The player removed the game's folder while it runs.
+            const QString moved = folder.path() + ".moved";
+            QVERIFY(QDir().rename(folder.path(), moved));
+            QVERIFY(QDir(moved).removeRecursively());
             written = writeFile("money.dat", longer, durable);
-            ::chmod(".", 0700);
+            QVERIFY(QDir().mkpath(folder.path())); // for the folder's own clean-up
         }
         QVERIFY(!written);
-        QCOMPARE(folder.bytes("money.dat"), old);
-        QCOMPARE(folder.files(), QStringList({"money.dat"}));
         QCOMPARE(failures, QStringList({"money.dat"}));
+        QCOMPARE(errors, QList<int>({error}));
+    }
+
+    // A folder that cannot be written: read-only (a mount; chmod stops nobody who is root)
+    // or not the player's to write in. The old content stays and the system's cause is told.
+    void refusedFolderTellsItsCause_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("error");
+        QTest::newRow("read-only") << "read-only" << EROFS;
+        QTest::newRow("not allowed") << "not allowed" << EACCES;
+    }
+    void refusedFolderTellsItsCause()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, error);
+        gx::test::WorkingFolder folder;
+        folder.put("money.dat", " 5000 \r\n");
+        const int heard = childWriteError(cause == "read-only" ? readOnlyFolder : notAllowedFolder);
+        ::chmod(".", 0700);
+        if (heard == -2)
+            QSKIP("this machine lets no test make such a folder");
+        QCOMPARE(heard, error);
+        QCOMPARE(folder.bytes("money.dat"), QByteArray(" 5000 \r\n"));
+        QCOMPARE(folder.files(), QStringList({"money.dat"}));
     }
 
     void folderInTheFilesPlaceFails()
@@ -202,8 +301,9 @@ private slots:
         QCOMPARE(failures, QStringList({"highsc.dat"}));
     }
 
-    // A full disk is told once per file, not at every timer pass, and again once it came back.
-    void failureIsToldOnceUntilAWriteSucceeds()
+    // Every failure is told, the same file's as often as it fails: a new game whose names
+    // cannot be stored must say so however often that file failed before.
+    void everyFailureIsTold()
     {
         gx::test::WorkingFolder folder;
         QDir dir(folder.path());
@@ -211,23 +311,15 @@ private slots:
         QVERIFY(!writeFile("pleite.dat", " 0 \r\n"));
         QVERIFY(!writeFile("pleite.dat", " 0 \r\n"));
         QVERIFY(!writeFile("pleite.dat", " 1 \r\n"));
-        QCOMPARE(failures, QStringList({"pleite.dat"}));
-
-        // Another file's failure is its own.
         QVERIFY(dir.mkdir("pl11.dat"));
         QVERIFY(!writeFile("pl11.dat", " 0 \r\n"));
-        QCOMPARE(failures, QStringList({"pleite.dat", "pl11.dat"}));
+        QCOMPARE(failures, QStringList({"pleite.dat", "pleite.dat", "pleite.dat", "pl11.dat"}));
+        QCOMPARE(errors, QList<int>({EISDIR, EISDIR, EISDIR, EISDIR}));
 
         QVERIFY(dir.rmdir("pleite.dat"));
         QVERIFY(writeFile("pleite.dat", " 0 \r\n"));
         QCOMPARE(folder.bytes("pleite.dat"), QByteArray(" 0 \r\n"));
-        QVERIFY(!writeFile("pl11.dat", " 0 \r\n"));
-        QCOMPARE(failures.size(), 2);
-
-        QVERIFY(QFile::remove(folder.path() + "/pleite.dat"));
-        QVERIFY(dir.mkdir("pleite.dat"));
-        QVERIFY(!writeFile("pleite.dat", " 0 \r\n"));
-        QCOMPARE(failures, QStringList({"pleite.dat", "pl11.dat", "pleite.dat"}));
+        QCOMPARE(failures.size(), 4);
     }
 
     // A write skipped because the file already holds its bytes counts as a success.
@@ -255,20 +347,60 @@ private slots:
         QVERIFY(!writeFile("auto.dat", " 0 \r\n"));
     }
 
-    // What a crash between a temporary's creation and its rename leaves is swept at start-up;
-    // anything that is not exactly such a leftover of a state file stays.
+    // What a crash between a temporary's creation and its rename leaves is swept at start-up,
+    // by the run that holds the folder; anything that is not exactly such a leftover of a state
+    // file stays: a player's own copies too, whatever they look like.
     void leftoverTemporariesAreSwept()
     {
         gx::test::WorkingFolder folder;
-        const QStringList leftovers = {".money.dat.4711.0", ".highsc.dat.12.3", ".pl43.dat.1.99"};
-        const QStringList kept = {"money.dat", ".money.dat.x.1", ".money.dat.12", ".notes.dat.1.2",
-                                  "money.dat.1.2", ".highsc.dat.12.3.bak"};
+        const QStringList leftovers = {".money.dat.gallivex-unsaved-4711-0", ".highsc.dat.gallivex-unsaved-12-3",
+                                       ".pl43.dat.gallivex-unsaved-1-99"};
+        const QStringList kept = {"money.dat", ".highsc.dat.20261224.1", ".namen.dat.0.0", ".money.dat.4711.0",
+                                  ".money.dat.gallivex-unsaved-x-1", ".money.dat.gallivex-unsaved-12",
+                                  ".notes.dat.gallivex-unsaved-1-2", "money.dat.gallivex-unsaved-1-2",
+                                  ".highsc.dat.gallivex-unsaved-12-3.bak"};
         for (const QString& name : leftovers + kept)
             folder.put(name, "x");
-        QCOMPARE(gx::state::removeLeftoverTemporaries(), 3);
         QStringList expected = kept;
         expected.sort();
+        QStringList all = leftovers + kept;
+        all.sort();
+        {
+            // Another run holds the folder: one of these may be its write under way.
+            FolderLock running;
+            FolderLock second;
+            QCOMPARE(second.status(), FolderLock::Status::taken);
+            QCOMPARE(gx::state::removeLeftoverTemporaries(second), 0);
+            QCOMPARE(folder.files(), all);
+        }
+        FolderLock lock;
+        QCOMPARE(lock.status(), FolderLock::Status::held);
+        QCOMPARE(gx::state::removeLeftoverTemporaries(lock), 3);
         QCOMPARE(folder.files(), expected);
+    }
+
+    // The game's own temporaries are what the sweep takes; what a write leaves while it runs
+    // carries that name.
+    void temporaryCarriesTheGamesMark()
+    {
+        gx::test::WorkingFolder folder;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Killed by its first byte, after the temporary was made: what a crash leaves.
+            ::signal(SIGXFSZ, SIG_DFL);
+            rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+            writeFile("speed.dat", " 2 \r\n");
+            ::_exit(1);
+        }
+        QVERIFY(child > 0);
+        ::waitpid(child, nullptr, 0);
+        const QStringList left = folder.files();
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left[0].startsWith(QStringLiteral(".speed.dat.gallivex-unsaved-%1-").arg(child)), qPrintable(left[0]));
+        FolderLock lock;
+        QCOMPARE(gx::state::removeLeftoverTemporaries(lock), 1);
+        QVERIFY(folder.files().isEmpty());
     }
 };
 

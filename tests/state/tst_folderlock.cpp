@@ -17,6 +17,36 @@ using Status = FolderLock::Status;
 
 extern char** environ;
 
+namespace {
+// A child process that is killed and reaped however the test case ends, so that a failed
+// check never leaves it running (ctest would wait on it for ever).
+class Child {
+public:
+    Child() = default;
+    explicit Child(pid_t pid) : pid_(pid) {}
+    ~Child() { end(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    Child& operator=(pid_t pid)
+    {
+        end();
+        pid_ = pid;
+        return *this;
+    }
+    void end()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+} // namespace
+
 class tst_FolderLock : public QObject {
     Q_OBJECT
 private slots:
@@ -52,15 +82,16 @@ private slots:
         gx::test::WorkingFolder folder;
         int ready[2];
         QCOMPARE(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
             FolderLock lock;
             const char held = lock.status() == Status::held ? 'y' : 'n';
             (void)!::write(ready[1], &held, 1);
             for (;;)
                 ::pause();
         }
+        Child child(pid);
         char held = 0;
         QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
         ::close(ready[0]);
@@ -68,15 +99,14 @@ private slots:
         QCOMPARE(held, 'y');
         QCOMPARE(FolderLock().status(), Status::taken);
 
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        child.end();
         QCOMPARE(FolderLock().status(), Status::held);
     }
 
     void aProgramTheGameStartsDoesNotHoldTheFolder()
     {
         gx::test::WorkingFolder folder;
-        pid_t child = 0;
+        Child program;
         {
             FolderLock lock;
             QCOMPARE(lock.status(), Status::held);
@@ -89,16 +119,18 @@ private slots:
             posix_spawn_file_actions_adddup2(&actions, running[1], STDOUT_FILENO);
             char sh[] = "sh", c[] = "-c", script[] = "echo; exec sleep 60";
             char* argv[] = {sh, c, script, nullptr};
-            QCOMPARE(::posix_spawnp(&child, "sh", &actions, nullptr, argv, environ), 0);
+            pid_t pid = -1;
+            const int spawned = ::posix_spawnp(&pid, "sh", &actions, nullptr, argv, environ);
             posix_spawn_file_actions_destroy(&actions);
+            program = pid;
+            QCOMPARE(spawned, 0);
             ::close(running[1]);
             char line = 0;
             QCOMPARE(::read(running[0], &line, 1), ssize_t(1));
             ::close(running[0]);
         }
         const Status after = FolderLock().status();
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        program.end();
         QCOMPARE(after, Status::held);
     }
 

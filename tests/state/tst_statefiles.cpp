@@ -102,7 +102,7 @@ private slots:
     void init()
     {
         failures.clear();
-        setWriteFailureHandler([this](const std::string& file) { failures << QString::fromStdString(file); });
+        setWriteFailureHandler([this](const std::string& file, int) { failures << QString::fromStdString(file); });
     }
     void cleanup()
     {

@@ -1,10 +1,16 @@
-// The pictures kept between runs: found by content, size and scale; a bad file is never shown.
+// The pictures kept between runs: found by build, content, size and scale; a bad file is never
+// shown, and the pictures of builds that no longer run go.
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "support/testcore.h"
 #include "ui/picture.h"
@@ -25,7 +31,23 @@ QImage solid(QSize size, QColor colour)
 
 QString fileOf(const QByteArray& key)
 {
-    return pictureCache::folder() + "/" + QString::fromLatin1(key.toHex()) + ".px";
+    return pictureCache::buildFolder() + "/" + QString::fromLatin1(key.toHex()) + ".px";
+}
+
+// A build of the game whose drawing code is named code, for as long as it lives; then the
+// build this test is again.
+class Build {
+public:
+    explicit Build(const QByteArray& code) { pictureCache::useDrawingCode(code); }
+    ~Build() { pictureCache::useDrawingCode(); }
+};
+
+// Sets when a folder was last used.
+void usedAt(const QString& path, const QDateTime& when)
+{
+    const timespec at{static_cast<time_t>(when.toSecsSinceEpoch()), 0};
+    const timespec times[2] = {at, at};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 QByteArray bytesOf(const QString& path)
@@ -59,6 +81,7 @@ private slots:
     {
         cache_.reset(new QTemporaryDir);
         qputenv("XDG_CACHE_HOME", cache_->path().toLocal8Bit());
+        pictureCache::useDrawingCode();
     }
 
     void keptInThePlayersCacheFolder()
@@ -69,7 +92,9 @@ private slots:
         const QImage image = solid(QSize(3, 2), QColor(10, 200, 30, 255));
         pictureCache::store(key, image);
         QVERIFY(QFile::exists(fileOf(key)));
-        QCOMPARE(QDir(pictureCache::folder()).entryList(QDir::Files), QStringList{QString::fromLatin1(key.toHex()) + ".px"});
+        QCOMPARE(pictureCache::file(key), fileOf(key));
+        QVERIFY(pictureCache::buildFolder().startsWith(pictureCache::folder() + "/"));
+        QCOMPARE(QDir(pictureCache::buildFolder()).entryList(QDir::Files), QStringList{QString::fromLatin1(key.toHex()) + ".px"});
         QCOMPARE(pictureCache::load(key, QSize(3, 2)), image);
         QVERIFY(game.files().isEmpty()); // nothing beside the state files
     }
@@ -180,7 +205,80 @@ private slots:
         QVERIFY(shown.pixelColor(15, 10).alpha() > 0 || shown.pixelColor(5, 5).alpha() > 0);
     }
 
+    // Two builds that draw differently share the player's cache: neither shows the other's
+    // pixels, and each finds its own again when it runs next.
+    void buildsThatDrawOtherwiseDrawTheirOwn()
+    {
+        const QSize size(47, 31);
+        const QImage green = solid(size, Qt::green), blue = solid(size, Qt::blue);
+        QByteArray keyOfA;
+        {
+            Build a("draws green");
+            keyOfA = pictureCache::resourceKey(tools, size, 1.0);
+            pictureCache::store(keyOfA, green);
+            QCOMPARE(pictureCache::load(keyOfA, size), green);
+        }
+        {
+            Build b("draws blue");
+            const QByteArray keyOfB = pictureCache::resourceKey(tools, size, 1.0);
+            QVERIFY(keyOfB != keyOfA);
+            QVERIFY(pictureCache::load(keyOfB, size).isNull());
+            QVERIFY(pictureCache::load(keyOfA, size).isNull());
+            pictureCache::store(keyOfB, blue);
+            QCOMPARE(pictureCache::load(keyOfB, size), blue);
+        }
+        {
+            Build a("draws green");
+            QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, size, 1.0), size), green);
+        }
+        Build b("draws blue");
+        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, size, 1.0), size), blue);
+    }
+
+    // The folder only shrinks by what no build will ask for again: the pictures of builds that
+    // have not run for longest, and the loose files of the builds before folders. The builds
+    // that ran last keep theirs, and nothing that is not a picture is touched.
+    void picturesOfBuildsGoneGo()
+    {
+        const QSize size(5, 4);
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList folders; // oldest first
+        for (int build = 1; build <= otherBuilds + 1; ++build) {
+            Build other(QByteArray("build ") + QByteArray::number(build));
+            pictureCache::store(pictureCache::key("<svg/>", size, 1.0), solid(size, Qt::red));
+            folders << pictureCache::buildFolder();
+        }
+        for (int i = 0; i < folders.size(); ++i)
+            usedAt(folders[i], now.addDays(i - 30));
+        const QString loose = pictureCache::folder() + "/" + QString(40, u'a') + ".px";
+        const QString cutShort = loose + ".4711.tmp";
+        const QString notOurs = pictureCache::folder() + "/notes.txt";
+        put(loose, "an old build's picture");
+        put(cutShort, "an old build's store cut short");
+        put(notOurs, "the player's");
+
+        // The build that runs now: a picture found sweeps nothing; one drawn sweeps once.
+        const QByteArray key = pictureCache::key("<svg/>", size, 1.0);
+        QVERIFY(pictureCache::load(key, size).isNull());
+        QVERIFY(QFile::exists(loose));
+        pictureCache::store(key, solid(size, Qt::blue));
+        for (int i = 0; i < folders.size(); ++i)
+            QCOMPARE(QFile::exists(folders[i]), i >= folders.size() - otherBuilds);
+        QVERIFY(!QFile::exists(loose));
+        QVERIFY(!QFile::exists(cutShort));
+        QVERIFY(QFile::exists(notOurs));
+        QCOMPARE(pictureCache::load(key, size), solid(size, Qt::blue));
+
+        // A kept build that runs again finds its pictures and is among the last to have run.
+        {
+            Build kept(QByteArray("build ") + QByteArray::number(otherBuilds));
+            QCOMPARE(pictureCache::load(pictureCache::key("<svg/>", size, 1.0), size), solid(size, Qt::red));
+            QVERIFY(QFileInfo(pictureCache::buildFolder()).lastModified() > now.addSecs(-60));
+        }
+    }
+
 private:
+    static constexpr int otherBuilds = pictureCache::otherBuildsKept;
     std::unique_ptr<QTemporaryDir> cache_;
 };
 

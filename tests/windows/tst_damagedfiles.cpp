@@ -649,7 +649,7 @@ private slots:
     void init()
     {
         heard.clear();
-        state::setWriteFailureHandler([this](const std::string& file) { heard << QString::fromStdString(file); });
+        state::setWriteFailureHandler([this](const std::string& file, int) { heard << QString::fromStdString(file); });
     }
     void cleanup() { state::setWriteFailureHandler(nullptr); }
 
@@ -725,9 +725,10 @@ void tst_DamagedFiles::windowGoesOn()
     if (QTest::currentTestFailed())
         return;
 
-    // A folder in the place of a file the window writes: that write fails and is reported,
-    // the folder stays, no half-written file is left beside it.
+    // A folder in the place of a file the window writes: that write fails and is reported (at
+    // each try), the folder stays, no half-written file is left beside it.
     const bool folderWritten = kind == Damage::Folder && writes(window).contains(file);
+    heard.removeDuplicates();
     QCOMPARE(heard, folderWritten ? QStringList{file} : QStringList{});
     QCOMPARE(isFolder(f, file), kind == Damage::Folder);
     for (const QString& name : f.folder.files())

@@ -1,5 +1,4 @@
-// The start window sweeps what a crash left, writes the start values at once and hands over
-// to the idle window.
+// The start window writes the start values at once and hands over to the idle window.
 #include <QTest>
 
 #include "support/fakes.h"
@@ -14,8 +13,6 @@ private slots:
     void loadWritesTheSixStartFiles()
     {
         GameFixture f;
-        // A write that a crash cut short in the last run left its temporary file behind.
-        f.folder.put(".money.dat.4711.0", " 52");
         f.shell.open<gx::frmStart>();
         QCOMPARE(f.folder.files(), QStringList({"auto.dat", "money.dat", "namen.dat", "ort.dat",
                                                 "pleite.dat", "speed.dat"}));

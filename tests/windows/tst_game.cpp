@@ -37,20 +37,30 @@ Snapshot snapshot(const WorkingFolder& folder)
 }
 
 // Closes every box as it opens and notes its text and title. A plain timer started before the
-// start that shows the box, since that start returns only once the box has closed.
+// start that shows the box, since that start returns only once the box has closed. Given a
+// window, it first waits a while for that window to come up from the taskbar, and notes
+// whether it came while the box was open.
 struct BoxCloser {
-    BoxCloser()
+    explicit BoxCloser(QWidget* window = nullptr)
     {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen << box->text() << box->windowTitle();
-                box->button(QMessageBox::Ok)->click();
+        QObject::connect(&poll, &QTimer::timeout, [this, window] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            if (window) {
+                QTest::qWaitFor([&] { return !window->isMinimized(); }, 3000);
+                upUnderTheBox = !window->isMinimized() && box->isVisible();
             }
+            seen << box->text() << box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+            poll.start();
         });
         poll.start(5);
     }
     QTimer poll;
     QStringList seen;
+    bool upUnderTheBox = false;
 };
 
 void endGame(gx::Game& game)
@@ -71,34 +81,51 @@ private slots:
         QVERIFY(running->start());
         QWidget* front = running->shell().find<gx::frmStart>();
         QVERIFY(front);
-        // The running game is in its first race, a write of its own under way.
+        // The running game is in its first race, a write of its own under way. Every start file
+        // holds other bytes than a start writes, so a start that rewrote any one would show.
         folder.put("namen.dat", "Ann\r\nComputer 1\r\nComputer 2\r\nComputer 3\r\n");
         folder.put("money.dat", QByteArray(" 5000 \r\n").repeated(4));
-        folder.put(".money.dat.4711.0", " 5200 \r\n");
+        folder.put("pleite.dat", " 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+        folder.put("speed.dat", " 3 \r\n");
+        folder.put("auto.dat", " 1 \r\n");
+        folder.put("ort.dat", " 6 \r\n");
+        folder.put(".money.dat.gallivex-unsaved-4711-0", " 5200 \r\n");
         const Snapshot before = snapshot(folder);
 
         QWidget otherProgram;
         otherProgram.show();
         otherProgram.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &otherProgram);
+        // The player had put the game away on the taskbar.
+        front->showMinimized();
+        QVERIFY(front->isMinimized());
         {
-            BoxCloser boxes;
+            BoxCloser boxes(front);
             gx::Game second;
             QVERIFY(!second.start());
             QCOMPARE(boxes.seen, QStringList({"Gallivex is already running. Go on playing in its window.",
                                               "Gallivex"}));
             QVERIFY(!second.shell().anyOpen());
+            // The running game came up first, so that the box stands over it.
+            QVERIFY(boxes.upUnderTheBox);
         }
         QCOMPARE(snapshot(folder), before);
-        QTRY_COMPARE(QApplication::activeWindow(), front);
+        QVERIFY(!front->isMinimized());
 
-        // The running game has ended: the next start takes the folder and begins afresh.
+        // The running game has ended: the next start takes the folder and begins afresh. What
+        // a write cut short left goes; the player's own copies, however named, stay.
         endGame(*running);
         running.reset();
+        const QStringList players = {".highsc.dat.20261224.1", ".namen.dat.0.0", ".money.dat.4711.0"};
+        for (const QString& name : players)
+            folder.put(name, "mine");
         gx::Game next;
         QVERIFY(next.start());
         QCOMPARE(folder.bytes("money.dat"), QByteArray(" 0 \r\n").repeated(4));
         QCOMPARE(folder.bytes("namen.dat"), QByteArray("\r\n\r\n\r\n\r\n"));
+        QVERIFY(!folder.exists(".money.dat.gallivex-unsaved-4711-0"));
+        for (const QString& name : players)
+            QCOMPARE(folder.bytes(name), QByteArray("mine"));
         QVERIFY(next.shell().find<gx::frmStart>());
         endGame(next);
     }

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "rules/venues.h"
@@ -148,25 +151,45 @@ private slots:
     void accessKeysDiffer();
 };
 
+// Each desktop twice: its list of languages as Qt gives it, and the variables it is made of,
+// given to a game of its own (this test run again), which must install the language chosen
+// from that list: a game that looked at the first language alone would miss a second one.
 void tst_translation::gameLanguage_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("desktop");
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << QStringList{"de-DE"} << "de";
-    QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
-    QTest::newRow("German after a language the game lacks") << QStringList{"fr-FR", "de-DE"} << "de";
-    QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
-    QTest::newRow("American English") << QStringList{"en-US"} << "";
-    QTest::newRow("C locale") << QStringList{"C"} << "";
-    QTest::newRow("only languages the game lacks") << QStringList{"fr-FR", "ja-JP"} << "";
-    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("German") << QStringList{"de-DE"} << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << QStringList{"LANG=de_AT.UTF-8"} << "de";
+    QTest::newRow("German after a language the game lacks")
+        << QStringList{"fr-FR", "de-DE"} << QStringList{"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"} << "de";
+    QTest::newRow("English before German")
+        << QStringList{"en-GB", "de-DE"} << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << "";
+    QTest::newRow("American English") << QStringList{"en-US"} << QStringList{"LANG=en_US.UTF-8"} << "";
+    QTest::newRow("C locale") << QStringList{"C"} << QStringList{"LANG=C"} << "";
+    QTest::newRow("only languages the game lacks")
+        << QStringList{"fr-FR", "ja-JP"} << QStringList{"LANGUAGE=fr:ja", "LANG=fr_FR.UTF-8"} << "";
+    QTest::newRow("none") << QStringList{} << QStringList{} << "";
 }
 
 void tst_translation::gameLanguage()
 {
     QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, desktop);
     QFETCH(QString, language);
     QCOMPARE(gx::gameLanguage(uiLanguages), language);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& variable : desktop)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--installed-language")});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(game.readAllStandardOutput()).trimmed(), language);
 }
 
 void tst_translation::germanIsInstalled()
@@ -341,6 +364,14 @@ void tst_translation::accessKeysDiffer()
 
 int main(int argc, char** argv)
 {
+    // The language a game started on this desktop installs ("de", or nothing for English).
+    if (argc == 2 && std::strcmp(argv[1], "--installed-language") == 0) {
+        QCoreApplication app(argc, argv);
+        installTranslations();
+        const bool german = QCoreApplication::translate("gx::GameMenu", "&File") == QStringLiteral("&Datei");
+        std::puts(german ? "de" : "");
+        return 0;
+    }
     // A German desktop as most have it: LANG alone.
     qputenv("LANG", "de_DE.UTF-8");
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})

@@ -1,0 +1,16 @@
+# Writes drawingcode.h: a key of the code that draws and keeps the pictures, from the bytes of its
+# files alone (no time, no path), so that the same code always gives the same build the same key.
+set(text "")
+foreach(file IN LISTS FILES)
+    file(SHA256 "${file}" hash)
+    string(APPEND text "${hash}")
+endforeach()
+string(SHA256 key "${text}")
+set(content "// Made by the build from the drawing code (src/ui/drawingcode.cmake).\n#define GX_DRAWING_CODE \"${key}\"\n")
+set(old "")
+if(EXISTS "${OUT}")
+    file(READ "${OUT}" old)
+endif()
+if(NOT old STREQUAL content)
+    file(WRITE "${OUT}" "${content}")
+endif()

@@ -1,0 +1,99 @@
+#include "unsavedreport.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "ui/gametimer.h"
+#include "ui/messages.h"
+
+namespace gx {
+
+WriteCause writeCause(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // the size a file may have here is used up: to the player, the same
+        return WriteCause::noRoom;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return WriteCause::refused;
+    case ENOENT:
+    case ESTALE:
+        return WriteCause::gone;
+    case EISDIR:
+    case ENOTEMPTY:
+        return WriteCause::inTheWay;
+    default:
+        return WriteCause::other;
+    }
+}
+
+UnsavedReport::UnsavedReport(Messages& messages, QObject* parent) : QObject(parent), messages_(messages)
+{
+    timer_ = new GameTimer(this, 0);
+    connect(timer_, &GameTimer::timeout, this, &UnsavedReport::show);
+}
+
+void UnsavedReport::add(const QString& file, int error)
+{
+    if (QWidget* window = GameTimer::passWindow()) {
+        toldInPasses_.removeIf([](const PassFailure& p) { return !p.window; });
+        for (const PassFailure& p : toldInPasses_)
+            if (p.window == window && p.failure.file == file && p.failure.error == error)
+                return;
+        toldInPasses_.append({window, {file, error}});
+    }
+    // A file that failed twice in one handler is named once, with the later cause.
+    failures_.removeIf([&](const WriteFailure& f) { return f.file == file; });
+    failures_.append({file, error});
+    if (!timer_->isActive())
+        timer_->start();
+}
+
+QString UnsavedReport::text(const QList<WriteFailure>& failures)
+{
+    QStringList lines;
+    for (WriteCause cause : {WriteCause::noRoom, WriteCause::refused, WriteCause::gone, WriteCause::inTheWay}) {
+        QStringList files;
+        for (const WriteFailure& f : failures)
+            if (writeCause(f.error) == cause)
+                files << f.file;
+        if (files.isEmpty())
+            continue;
+        const QString list = files.join(QStringLiteral(", "));
+        switch (cause) {
+        case WriteCause::noRoom:
+            lines << tr("Gallivex could not save %1: the disk is full, or your share of it is used up.").arg(list);
+            break;
+        case WriteCause::refused:
+            lines << tr("Gallivex could not save %1: its folder is read-only, or you may not write in it.").arg(list);
+            break;
+        case WriteCause::gone:
+            lines << tr("Gallivex could not save %1: its folder is gone.").arg(list);
+            break;
+        case WriteCause::inTheWay:
+            lines << tr("Gallivex could not save %1: a folder of that name stands in its place.").arg(list);
+            break;
+        case WriteCause::other:
+            break;
+        }
+    }
+    // Any other cause in the system's own words, one line each.
+    for (const WriteFailure& f : failures)
+        if (writeCause(f.error) == WriteCause::other)
+            lines << tr("Gallivex could not save %1: %2.").arg(f.file, QString::fromLocal8Bit(std::strerror(f.error)));
+    lines << tr("The game goes on, but what could not be saved keeps its earlier content.");
+    return lines.join(u'\n');
+}
+
+void UnsavedReport::show()
+{
+    timer_->stop();
+    const QList<WriteFailure> failures = std::exchange(failures_, {});
+    if (!failures.isEmpty())
+        messages_.info(text(failures), QStringLiteral("Gallivex"));
+}
+
+} // namespace gx

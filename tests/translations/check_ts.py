@@ -31,7 +31,9 @@ def problems(path):
     found = []
     root = ElementTree.parse(path).getroot()
     language = os.path.basename(path).split("_", 1)[1][:-len(".ts")]
-    if root.get("language") != language:
+    said = root.get("language") or ""
+    # lupdate writes "pl_PL" into a new gallivex_pl.ts: the same language.
+    if said != language and not ("_" not in language and said.split("_")[0] == language):
         found.append("the file says language=%r, its name %r" % (root.get("language"), language))
     for context in root.iter("context"):
         name = context.findtext("name")

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "gametimer.h"
@@ -95,7 +96,7 @@ QString nearestForm(char32_t c)
         const int count = int(std::min<qsizetype>(marks.size(), 4));
         for (int keep = count; keep > 0; --keep) {
             for (int choice = 0; choice < (1 << count); ++choice) {
-                if (__builtin_popcount(unsigned(choice)) != keep)
+                if (std::popcount(unsigned(choice)) != keep)
                     continue;
                 QList<char32_t> letter{bases[0]};
                 for (int m = 0; m < count; ++m)

@@ -1,7 +1,8 @@
 """A new game by real input: Start, New Game by its access keys, a count, Enter on the names
 and OK on the next race window; the files hold the players, their money and the venue. Names
-typed in other alphabets, on real keys, in the names dialog and in Player Names: shown while
-typed as the files hold them, and a letter without a one-byte form refused with a box."""
+in other alphabets given to the names dialog and to Player Names as a screen reader or an input
+method gives them: shown as the files hold them, and a letter without a one-byte form refused
+with a box."""
 
 import sys
 import time
@@ -24,13 +25,13 @@ def shown(game, caption):
     return game.node(caption, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
 
 
-def type_names(game, window, captions):
-    """Types each name of the table over a box's text, on real keys, and answers the box that
-    refuses the Chinese letter."""
+def type_names(game, captions):
+    """Gives each box a name of the table, whole, and answers the box that refuses the Chinese
+    letter. (xdotool types a letter outside the keyboard's map by changing the map under the
+    game, and a letter is lost now and then: the game's own key handling is tested in
+    tests/ui/tst_input.)"""
     for caption, (typed, kept) in zip(captions, NAMES):
-        game.node(caption, pyatspi.ROLE_TEXT).queryComponent().grabFocus()
-        game.keys(window, "ctrl+a", "BackSpace")
-        game.type(window, typed)
+        game.set_text(caption, typed)
         wait_until("%r shown as %r" % (typed, kept), lambda: shown(game, caption) == kept)
         if "梅" in typed:
             answer(game, REFUSED % "梅")
@@ -51,7 +52,7 @@ def names_in_every_alphabet(binary):
         game.wait_gone(count)
         names = game.wait_new_window(known)
         wait_until("the default names", lambda: shown(game, "Player Four:") == "Human 4")
-        type_names(game, names, ("Player One:", "Player Two:", "Player Three:", "Player Four:"))
+        type_names(game, ("Player One:", "Player Two:", "Player Three:", "Player Four:"))
         known = game.window_ids(".")
         game.keys(names, "Return")
         game.wait_gone(names)
@@ -71,7 +72,7 @@ def names_in_every_alphabet(binary):
         check([shown(game, c) for c in captions] == [kept for _, kept in NAMES],
               "Player Names shows %s" % [shown(game, c) for c in captions])
         game.put("namen.dat", b"\r\n\r\n\r\n\r\n")
-        type_names(game, player_names, captions[::-1])
+        type_names(game, captions[::-1])
         game.press("OK")
         game.wait_gone(player_names)
         stored_again = b"".join(kept.encode("latin-1") + b"\r\n" for _, kept in reversed(NAMES))

@@ -1,14 +1,107 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <string>
 
 namespace gx {
 
+namespace {
+
+// Where the build puts every gallivex_<lang>.qm: compiled into the program.
+const QString folder = QStringLiteral(":/i18n");
+
+QString fileOf(const QString& language)
+{
+    return QStringLiteral("%1/gallivex_%2.qm").arg(folder, language);
+}
+
+} // namespace
+
 QString ruleText(const char* context, std::string_view text)
 {
     return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+QStringList gameLanguages()
+{
+    QStringList languages;
+    for (const QString& file : QDir(folder).entryList({QStringLiteral("gallivex_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(int(sizeof "gallivex_" - 1)).chopped(3);
+    return languages;
+}
+
+QString gameLanguage(const QStringList& uiLanguages, const QStringList& available)
+{
+    // A language the game has only in another country's form ("pt_BR" for "pt-PT"): kept,
+    // while a later name of the same language may still find its own form.
+    QString another, anotherLanguage;
+    for (const QString& name : uiLanguages) {
+        const QLocale locale(name);
+        const QString language = QLocale::languageToCode(locale.language());
+        if (!another.isEmpty() && language != anotherLanguage)
+            continue;
+        // English is the game's own; a C locale asks for no translation either.
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            return QString();
+        // "pt-BR" names its country; a bare "pt" has one Qt fills in, so the country counts
+        // only where the player wrote one.
+        const bool country = name.contains(u'-') || name.contains(u'_');
+        const QString withCountry = language + u'_' + QLocale::territoryToCode(locale.territory());
+        if (country && available.contains(withCountry))
+            return withCountry;
+        if (available.contains(language))
+            return language;
+        for (const QString& candidate : available)
+            if (another.isEmpty() && candidate.startsWith(language + u'_')) {
+                another = candidate;
+                anotherLanguage = language;
+            }
+    }
+    return another;
+}
+
+QString systemGameLanguage()
+{
+    return gameLanguage(QLocale::system().uiLanguages());
+}
+
+bool loadGameTranslation(QTranslator& translator, const QString& language)
+{
+    return !language.isEmpty() && translator.load(fileOf(language));
+}
+
+void installTranslations()
+{
+    // The code's texts are written for a count of one; English's forms for more come from the
+    // plurals alone, asked last, after any language's own.
+    auto* plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral("%1/plurals_en.qm").arg(folder)))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+    const QString language = systemGameLanguage();
+    if (language.isEmpty())
+        return; // every other text stays exactly as the code writes it
+    auto* game = new QTranslator(QCoreApplication::instance());
+    if (!loadGameTranslation(*game, language)) {
+        delete game;
+        return;
+    }
+    // Qt's own texts (a text field's context menu) in the same language; without
+    // qt6-translations-l10n they stay English. The boxes' buttons are the game's own texts.
+    // Installed first, so that the game's own translation is asked before it.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    QCoreApplication::installTranslator(game);
 }
 
 } // namespace gx

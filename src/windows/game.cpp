@@ -1,51 +1,15 @@
 #include "game.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "frmStart.h"
 #include "state/statefiles.h"
 #include "ui/accessibility.h"
 #include "ui/frontrequests.h"
 #include "ui/picture.h"
+#include "ui/translation.h"
 
 namespace gx {
-
-QString gameLanguage(const QStringList& uiLanguages)
-{
-    for (const QString& language : uiLanguages) {
-        const QLocale locale(language);
-        // English is the game's own; a C locale asks for no translation either.
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return QString();
-        const QString code = QLocale::languageToCode(locale.language());
-        if (QFile::exists(QStringLiteral(":/i18n/gallivex_%1.qm").arg(code)))
-            return code;
-    }
-    return QString();
-}
-
-void installTranslations()
-{
-    const QString language = gameLanguage(QLocale::system().uiLanguages());
-    if (language.isEmpty())
-        return; // the texts stay exactly as the code writes them
-    auto* game = new QTranslator(QCoreApplication::instance());
-    if (!game->load(QStringLiteral(":/i18n/gallivex_%1.qm").arg(language))) {
-        delete game;
-        return;
-    }
-    QCoreApplication::installTranslator(game);
-    // Qt's own texts (a box's Yes and No) in the same language; without them they stay English.
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-}
 
 void prepareApplication()
 {

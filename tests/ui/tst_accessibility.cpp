@@ -129,12 +129,14 @@ private slots:
         QCOMPARE(ask(t, Call::After, offset, boundary).text, after);
     }
 
-    // A screen reader's edits go through the box's own rule: a name box takes no character
-    // that one byte of Latin-1 cannot hold, and the caret and selection are the box's.
+    // A screen reader's edits go through the box's own rule: a name box keeps a letter as the
+    // files will hold it and takes none that has no one-byte form, and the caret and selection
+    // are the box's.
     void editsKeepTheBoxRules()
     {
         QLineEdit box;
-        makeNameBox(&box);
+        test::RecordingMessages messages;
+        makeNameBox(&box, messages);
         QAccessibleInterface* iface = textBoxAccessible(&box);
         QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
         QVERIFY(edit);
@@ -142,8 +144,8 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("Anna"));
         edit->insertText(4, QStringLiteral("\u4e00"));
         QCOMPARE(box.text(), QStringLiteral("Anna"));
-        edit->insertText(4, QStringLiteral(" B"));
-        QCOMPARE(box.text(), QStringLiteral("Anna B"));
+        edit->insertText(4, QStringLiteral(" \u0141"));
+        QCOMPARE(box.text(), QStringLiteral("Anna L"));
         QCOMPARE(iface->textInterface()->cursorPosition(), 6);
         edit->deleteText(4, 6);
         QCOMPARE(box.text(), QStringLiteral("Anna"));

@@ -70,7 +70,9 @@ class Orca:
             pass
         subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled", "true"],
                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.proc = subprocess.Popen([sys.executable, "-c", _WRAPPER, self.log, "--replace",
+        # Never --replace: it kills every Orca of this user, on any bus (another test's, or the
+        # player's own), not the one on this test's bus.
+        self.proc = subprocess.Popen([sys.executable, "-c", _WRAPPER, self.log,
                                       "--debug-file", self.log, "-u", prefs],
                                      env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until("Orca to come up", lambda: "Screen reader on." in self.spoken(), timeout=60, interval=0.2)

@@ -16,9 +16,11 @@ import time
 
 from gamedriver import GameError, wait_until
 
-# Runs Orca with its debug file opened line-buffered.
+# Runs Orca with its debug file opened line-buffered, and blind to every other Orca: Orca looks
+# for others by the user's process names, on any bus, and either refuses to start or, with
+# --replace, kills them (another test's, or the player's own). This one has a bus of its own.
 _WRAPPER = r"""
-import builtins, runpy, sys
+import builtins, sys
 log = sys.argv[1]
 _open = builtins.open
 def _line_buffered(file, mode="r", *args, **kwargs):
@@ -27,7 +29,11 @@ def _line_buffered(file, mode="r", *args, **kwargs):
     return _open(file, mode, *args, **kwargs)
 builtins.open = _line_buffered
 sys.argv = ["orca"] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+orca = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+with _open("/usr/bin/orca", encoding="utf-8") as f:
+    exec(compile(f.read(), "/usr/bin/orca", "exec"), orca)
+orca["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
 """
 
 _SPEECH = "SPEECH OUTPUT: '"
@@ -70,8 +76,6 @@ class Orca:
             pass
         subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled", "true"],
                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Never --replace: it kills every Orca of this user, on any bus (another test's, or the
-        # player's own), not the one on this test's bus.
         self.proc = subprocess.Popen([sys.executable, "-c", _WRAPPER, self.log,
                                       "--debug-file", self.log, "-u", prefs],
                                      env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -2,10 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>gx::Game</name>
+    <name>gx::CommandLine</name>
     <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado tras «%1»</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, un juego de apuestas hípicas para uno a cuatro jugadores.
+El juego guarda sus archivos en la carpeta en la que arranca; la orden gallivex
+lo arranca en $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Las opciones propias de Qt (-platform, -display, -style, -reverse ...) funcionan
+como en cualquier programa Qt.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex: %1 (pruebe «gallivex --help»)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Uso: gallivex [opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>Gallivex no ha podido guardar %1. Compruebe que el disco no esté lleno: la partida sigue, pero este archivo conserva su contenido anterior.</translation>
+        <translation>
+            <numerusform>Gallivex no ha podido guardar %1. Compruebe que el disco no esté lleno: la partida sigue, pero este archivo conserva su contenido anterior.</numerusform>
+            <numerusform>Gallivex no ha podido guardar %1. Compruebe que el disco no esté lleno: la partida sigue, pero estos archivos conservan su contenido anterior.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
@@ -108,6 +159,21 @@
     <message>
         <source>Gallivex Version 1.00</source>
         <translation>Gallivex versión 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

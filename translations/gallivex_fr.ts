@@ -2,10 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>gx::Game</name>
+    <name>gx::CommandLine</name>
     <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>valeur inattendue après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, un jeu de paris hippiques pour un à quatre joueurs.
+Le jeu garde ses fichiers dans le dossier où il démarre&#xa0;; la commande gallivex
+le démarre dans $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Les options de Qt (-platform, -display, -style, -reverse ...) agissent comme
+dans tout programme Qt.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex&#xa0;: %1 (essayez «&#xa0;gallivex --help&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Utilisation&#xa0;: gallivex [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>Gallivex n&apos;a pas pu enregistrer %1. Vérifiez que le disque n&apos;est pas plein&#xa0;: la partie continue, mais ce fichier garde son contenu précédent.</translation>
+        <translation>
+            <numerusform>Gallivex n&apos;a pas pu enregistrer %1. Vérifiez que le disque n&apos;est pas plein&#xa0;: la partie continue, mais ce fichier garde son contenu précédent.</numerusform>
+            <numerusform>Gallivex n&apos;a pas pu enregistrer %1. Vérifiez que le disque n&apos;est pas plein&#xa0;: la partie continue, mais ces fichiers gardent leur contenu précédent.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
@@ -108,6 +159,21 @@
     <message>
         <source>Gallivex Version 1.00</source>
         <translation>Gallivex version 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>

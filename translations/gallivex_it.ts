@@ -2,10 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>gx::Game</name>
+    <name>gx::CommandLine</name>
     <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>valore inatteso dopo «%1»</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, un gioco di scommesse ippiche da uno a quattro giocatori.
+Il gioco tiene i suoi file nella cartella in cui parte; il comando gallivex lo
+avvia in $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Le opzioni di Qt (-platform, -display, -style, -reverse ...) valgono come in
+ogni programma Qt.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex: %1 (prova «gallivex --help»)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Uso: gallivex [opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>Gallivex non è riuscito a salvare %1. Controlla che il disco non sia pieno: il gioco continua, ma questo file mantiene il contenuto precedente.</translation>
+        <translation>
+            <numerusform>Gallivex non è riuscito a salvare %1. Controlla che il disco non sia pieno: il gioco continua, ma questo file mantiene il contenuto precedente.</numerusform>
+            <numerusform>Gallivex non è riuscito a salvare %1. Controlla che il disco non sia pieno: il gioco continua, ma questi file mantengono il contenuto precedente.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
@@ -108,6 +159,21 @@
     <message>
         <source>Gallivex Version 1.00</source>
         <translation>Gallivex versione 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

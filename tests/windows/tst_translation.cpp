@@ -155,11 +155,16 @@ void tst_translation::gameLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("German") << QStringList{"de-DE"} << "de";
     QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
-    QTest::newRow("German after a language the game lacks") << QStringList{"fr-FR", "de-DE"} << "de";
+    QTest::newRow("German after a language the game lacks") << QStringList{"sv-SE", "de-DE"} << "de";
+    QTest::newRow("French") << QStringList{"fr-FR"} << "fr";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr"} << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << "es";
+    QTest::newRow("Swiss Italian before German") << QStringList{"it-CH", "de-CH"} << "it";
+    QTest::newRow("English before Spanish") << QStringList{"en-US", "es-ES"} << "";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
     QTest::newRow("American English") << QStringList{"en-US"} << "";
     QTest::newRow("C locale") << QStringList{"C"} << "";
-    QTest::newRow("only languages the game lacks") << QStringList{"fr-FR", "ja-JP"} << "";
+    QTest::newRow("only languages the game lacks") << QStringList{"sv-SE", "ja-JP"} << "";
     QTest::newRow("none") << QStringList{} << "";
 }
 

@@ -60,7 +60,7 @@ como en cualquier programa Qt.</translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
-        <translation>Gallivex ya está abierto. Siga jugando en la ventana abierta.</translation>
+        <translation>Gallivex ya está en marcha. Siga jugando en la ventana abierta.</translation>
     </message>
 </context>
 <context>

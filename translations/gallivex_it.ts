@@ -60,7 +60,7 @@ ogni programma Qt.</translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
-        <translation>Gallivex è già aperto. Continua a giocare nella finestra aperta.</translation>
+        <translation>Gallivex è già in esecuzione. Continua a giocare nella finestra aperta.</translation>
     </message>
 </context>
 <context>

@@ -36,28 +36,32 @@ QStringList gameLanguages()
     return languages;
 }
 
-QString gameLanguage(const QStringList& uiLanguages)
+QString gameLanguage(const QStringList& uiLanguages, const QStringList& available)
 {
-    const QStringList available = gameLanguages();
-    QString another; // the language in another country's form, kept while a better one may follow
+    // A language the game has only in another country's form ("pt_BR" for "pt-PT"): kept,
+    // while a later name of the same language may still find its own form.
+    QString another, anotherLanguage;
     for (const QString& name : uiLanguages) {
         const QLocale locale(name);
+        const QString language = QLocale::languageToCode(locale.language());
+        if (!another.isEmpty() && language != anotherLanguage)
+            continue;
         // English is the game's own; a C locale asks for no translation either.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return another;
-        const QString language = QLocale::languageToCode(locale.language());
-        // "pt-BR" names its country; a bare "pt" has one Qt fills in (Portugal), so the
-        // country counts only where the player wrote one.
+            return QString();
+        // "pt-BR" names its country; a bare "pt" has one Qt fills in, so the country counts
+        // only where the player wrote one.
         const bool country = name.contains(u'-') || name.contains(u'_');
         const QString withCountry = language + u'_' + QLocale::territoryToCode(locale.territory());
         if (country && available.contains(withCountry))
             return withCountry;
         if (available.contains(language))
             return language;
-        if (another.isEmpty())
-            for (const QString& candidate : available)
-                if (candidate.startsWith(language + u'_'))
-                    another = candidate;
+        for (const QString& candidate : available)
+            if (another.isEmpty() && candidate.startsWith(language + u'_')) {
+                another = candidate;
+                anotherLanguage = language;
+            }
     }
     return another;
 }
@@ -74,9 +78,16 @@ bool loadGameTranslation(QTranslator& translator, const QString& language)
 
 void installTranslations()
 {
+    // The code's texts are written for a count of one; English's forms for more come from the
+    // plurals alone, asked last, after any language's own.
+    auto* plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral("%1/plurals_en.qm").arg(folder)))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
     const QString language = systemGameLanguage();
     if (language.isEmpty())
-        return; // the texts stay exactly as the code writes them
+        return; // every other text stays exactly as the code writes it
     auto* game = new QTranslator(QCoreApplication::instance());
     if (!loadGameTranslation(*game, language)) {
         delete game;

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Runs lupdate over the sources into a copy of each committed .ts file and fails on any entry
 that is unfinished (a text without its translation), vanished or obsolete (a translation whose
-text the code no longer has), or empty.
+text the code no longer has), or empty (a counted text's forms too); on a translation that lost
+a %1 of its text or the access key of a text that has one; and on a file whose language is not
+the one its name gives, since lupdate and lrelease take the plural forms from it. A file named
+plurals_<lang>.ts holds the counted texts alone (lupdate -pluralonly): English's plural forms.
 
 Usage: check_ts.py LUPDATE SOURCES TS_FILE... -- LUPDATE_OPTION...
 """
@@ -14,16 +17,46 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 
+import re
+
+PLACEHOLDER = re.compile(r"%(\d|n)")
+
+
+def access_key(text):
+    """Whether the text has an access key: an '&' before anything but another '&'."""
+    return re.search(r"&[^&\s]", text.replace("&&", "")) is not None
+
+
 def problems(path):
     found = []
-    for context in ElementTree.parse(path).getroot().iter("context"):
+    root = ElementTree.parse(path).getroot()
+    language = os.path.basename(path).split("_", 1)[1][:-len(".ts")]
+    said = root.get("language") or ""
+    # lupdate writes "pl_PL" into a new gallivex_pl.ts: the same language.
+    if said != language and not ("_" not in language and said.split("_")[0] == language):
+        found.append("the file says language=%r, its name %r" % (root.get("language"), language))
+    for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
+            source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
-            text = (translation.text or "") if translation is not None else ""
-            if kind in ("unfinished", "vanished", "obsolete", "missing") or not text:
-                found.append("%s: %s %r" % (name, kind or "empty", message.findtext("source")))
+            if translation is None:
+                texts = []
+            elif message.get("numerus") == "yes":
+                texts = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                texts = [translation.text or ""]
+            if kind in ("unfinished", "vanished", "obsolete", "missing") or not texts or not all(texts):
+                found.append("%s: %s %r" % (name, kind or "empty", source))
+                continue
+            wanted = set(PLACEHOLDER.findall(source)) - {"n"}
+            for text in texts:
+                lost = wanted - set(PLACEHOLDER.findall(text))
+                if lost:
+                    found.append("%s: %r lost %s in %r" % (name, source, ", ".join("%" + p for p in sorted(lost)), text))
+                if access_key(source) and not access_key(text):
+                    found.append("%s: %r lost its access key in %r" % (name, source, text))
     return found
 
 
@@ -36,7 +69,8 @@ def main():
         for ts in ts_files:
             copy = os.path.join(folder, os.path.basename(ts))
             shutil.copyfile(ts, copy)
-            subprocess.run([lupdate, *options, sources, "-ts", copy], check=True, stdout=subprocess.DEVNULL)
+            only = ["-pluralonly"] if os.path.basename(ts).startswith("plurals_") else []
+            subprocess.run([lupdate, *options, *only, sources, "-ts", copy], check=True, stdout=subprocess.DEVNULL)
             found = problems(copy)
             for line in found:
                 print("%s: %s" % (os.path.basename(ts), line))

@@ -177,6 +177,17 @@ como en cualquier programa Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Un nombre solo puede llevar letras del alfabeto latino: la letra %1 no se puede guardar.</numerusform>
+            <numerusform>Un nombre solo puede llevar letras del alfabeto latino: las letras %1 no se pueden guardar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>

@@ -177,6 +177,17 @@ dans tout programme Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Un nom ne peut contenir que des lettres de l&apos;alphabet latin&#xa0;: la lettre %1 ne peut pas être gardée.</numerusform>
+            <numerusform>Un nom ne peut contenir que des lettres de l&apos;alphabet latin&#xa0;: les lettres %1 ne peuvent pas être gardées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>

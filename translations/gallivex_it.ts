@@ -177,6 +177,17 @@ ogni programma Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Un nome può contenere solo lettere dell&apos;alfabeto latino: la lettera %1 non si può conservare.</numerusform>
+            <numerusform>Un nome può contenere solo lettere dell&apos;alfabeto latino: le lettere %1 non si possono conservare.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>

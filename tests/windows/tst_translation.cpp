@@ -460,8 +460,9 @@ void tst_translation::boxButtons()
     const QString ok = QCoreApplication::translate("gx::Messages", "OK");
     QCOMPARE(shown.size(), 3);
     QVERIFY2(shown.contains(yes) && shown.contains(no) && shown.last() == ok, qPrintable(shown.join(u' ')));
+    // Spanish and Italian say No as English does; their Yes is their own.
     if (!language.isEmpty())
-        QVERIFY2(yes != QStringLiteral("&Yes") && no != QStringLiteral("&No"), qPrintable(yes + u' ' + no));
+        QVERIFY2(yes != QStringLiteral("&Yes"), qPrintable(yes + u' ' + no));
     // Yes and No answer to keys of their own.
     const auto key = [](const QString& text) {
         const qsizetype amp = text.indexOf(u'&');

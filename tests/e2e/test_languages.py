@@ -353,7 +353,7 @@ def english_left(language, texts):
             rest = rest.replace(name, " ")
         rest = re.sub(r"\b[a-z0-9]+\.dat\b", " ", rest)
         found = words(rest) & suspicious
-        if text in english_only or text in QT_ENGLISH or found:
+        if text in english_only or (text in QT_ENGLISH and text not in translated) or found:
             left.append("%s: %r %s" % (where, text, sorted(found)))
     return left
 

@@ -244,7 +244,8 @@ class Script:
     def choose(self, venue):
         game = self.game
         known = game.window_ids(".")
-        city = sc.VENUES[venue].split(" ")[0]
+        # The venue's name as this language writes it ("Nowy Jork", "Wirginia" in Polish).
+        city = self.T(sc.VENUES[venue]).split(" ")[0]
         button = wait_until("the button of venue %d" % venue, lambda: pyatspi.findDescendant(
             game.app(), lambda b: b.getRole() == pyatspi.ROLE_PUSH_BUTTON and b.name.strip().startswith(city)))
         button.queryAction().doAction(0)
@@ -397,7 +398,7 @@ def english_left(language, texts):
             rest = rest.replace(name, " ")
         rest = re.sub(r"\b[a-z0-9]+\.dat\b", " ", rest)
         found = words(rest) & suspicious
-        if text in english_only or text in QT_ENGLISH or found:
+        if text in english_only or (text in QT_ENGLISH and text not in translated) or found:
             left.append("%s: %r %s" % (where, text, sorted(found)))
     return left
 

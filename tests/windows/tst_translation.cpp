@@ -207,6 +207,10 @@ void tst_translation::gameLanguage_data()
     QTest::newRow("none") << QStringList{} << eight << "";
     QTest::newRow("Polish") << QStringList{"pl-PL", "pl-Latn-PL"} << eight << "pl";
     QTest::newRow("Canadian French") << QStringList{"fr-CA"} << eight << "fr";
+    QTest::newRow("French") << QStringList{"fr-FR"} << eight << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << eight << "es";
+    QTest::newRow("Swiss Italian before German") << QStringList{"it-CH", "de-CH"} << eight << "it";
+    QTest::newRow("English before Spanish") << QStringList{"en-US", "es-ES"} << eight << "";
     QTest::newRow("Dutch of Belgium before French") << QStringList{"nl-BE", "fr-BE"} << eight << "nl";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << eight << "pt_BR";
     QTest::newRow("Brazilian Portuguese, underscored") << QStringList{"pt_BR"} << eight << "pt_BR";
@@ -498,8 +502,9 @@ void tst_translation::boxButtons()
     const QString ok = QCoreApplication::translate("gx::Messages", "OK");
     QCOMPARE(shown.size(), 3);
     QVERIFY2(shown.contains(yes) && shown.contains(no) && shown.last() == ok, qPrintable(shown.join(u' ')));
+    // Spanish and Italian say No as English does; their Yes is their own.
     if (!language.isEmpty())
-        QVERIFY2(yes != QStringLiteral("&Yes") && no != QStringLiteral("&No"), qPrintable(yes + u' ' + no));
+        QVERIFY2(yes != QStringLiteral("&Yes"), qPrintable(yes + u' ' + no));
     // Yes and No answer to keys of their own.
     const auto key = [](const QString& text) {
         const qsizetype amp = text.indexOf(u'&');

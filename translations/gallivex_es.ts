@@ -1,0 +1,681 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>gx::CommandLine</name>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado tras «%1»</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, un juego de apuestas hípicas para uno a cuatro jugadores.
+El juego guarda sus archivos en la carpeta en la que arranca; la orden gallivex
+lo arranca en $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Las opciones propias de Qt (-platform, -display, -style, -reverse ...) funcionan
+como en cualquier programa Qt.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex: %1 (pruebe «gallivex --help»)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Uso: gallivex [opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
+        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
+        <translation>
+            <numerusform>Gallivex no ha podido guardar %1. Compruebe que el disco no esté lleno: la partida sigue, pero este archivo conserva su contenido anterior.</numerusform>
+            <numerusform>Gallivex no ha podido guardar %1. Compruebe que el disco no esté lleno: la partida sigue, pero estos archivos conservan su contenido anterior.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gallivex is already running. Go on playing in its window.</source>
+        <translation>Gallivex ya está en marcha. Siga jugando en la ventana abierta.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::GameMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>Game &amp;Paused</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Game Paused</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>See &amp;Top Horses</source>
+        <translation>&amp;Favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;See Highscore</source>
+        <translation>&amp;Ver los récords</translation>
+    </message>
+    <message>
+        <source>&amp;Add To Highscore</source>
+        <translation>&amp;Inscribir en los récords</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highscore</source>
+        <translation>&amp;Borrar los récords</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Game</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Racing &amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Choosing: &amp;Automatic</source>
+        <translation>Hipódromo: &amp;al azar</translation>
+    </message>
+    <message>
+        <source>Choosing: &amp;Manuell</source>
+        <translation>Hipódromo: a &amp;elegir</translation>
+    </message>
+    <message>
+        <source>&amp;Player Names...</source>
+        <translation>&amp;Nombres de los jugadores...</translation>
+    </message>
+    <message>
+        <source>&amp;Racing Speed</source>
+        <translation>&amp;Velocidad de carrera</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>&amp;Rápida</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Help Index</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Info...</source>
+        <translation>A&amp;cerca de...</translation>
+    </message>
+    <message>
+        <source>    -Game Paused-    </source>
+        <translation>    - Partida en pausa -    </translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>gx::GameWindow</name>
+    <message>
+        <source>Gallivex Version 1.00</source>
+        <translation>Gallivex versión 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Un nombre solo puede llevar letras del alfabeto latino: la letra %1 no se puede guardar.</numerusform>
+            <numerusform>Un nombre solo puede llevar letras del alfabeto latino: las letras %1 no se pueden guardar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>gx::bets</name>
+    <message>
+        <source>Win</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>Enter your money !</source>
+        <translation>¡Introduzca su apuesta!</translation>
+    </message>
+    <message>
+        <source>Choose a horse !</source>
+        <translation>¡Elija un caballo!</translation>
+    </message>
+    <message>
+        <source>Choose a place !</source>
+        <translation>¡Elija un tipo de apuesta!</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have so much money jet !</source>
+        <translation>¡No tiene tanto dinero!</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmChoosing</name>
+    <message>
+        <source>Choose the Place for          the next Race</source>
+        <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
+        <translation>Elija el hipódromo          de la carrera</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHaupt</name>
+    <message>
+        <source>Player One:</source>
+        <translation>Jugador 1:</translation>
+    </message>
+    <message>
+        <source>Player One has no money !</source>
+        <translation>¡El jugador 1 ya no tiene dinero!</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Jugador 2:</translation>
+    </message>
+    <message>
+        <source>Player Tow has no money !</source>
+        <translation>¡El jugador 2 ya no tiene dinero!</translation>
+    </message>
+    <message>
+        <source>Player Two bets...</source>
+        <translation>El jugador 2 apuesta...</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Jugador 3:</translation>
+    </message>
+    <message>
+        <source>Player Three has no money !</source>
+        <translation>¡El jugador 3 ya no tiene dinero!</translation>
+    </message>
+    <message>
+        <source>Player Three bets...</source>
+        <translation>El jugador 3 apuesta...</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Jugador 4:</translation>
+    </message>
+    <message>
+        <source>Player Four has no money !</source>
+        <translation>¡El jugador 4 ya no tiene dinero!</translation>
+    </message>
+    <message>
+        <source>Player Four bets...</source>
+        <translation>El jugador 4 apuesta...</translation>
+    </message>
+    <message>
+        <source>Winn   Pool 1        Pool 2       Pool 3           </source>
+        <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
+        <translation>1.º       Coloc. 1     Coloc. 2    Coloc. 3          </translation>
+    </message>
+    <message>
+        <source>Next Race ...</source>
+        <translation>Próxima carrera ...</translation>
+    </message>
+    <message>
+        <source>How much?</source>
+        <translation>Importe:</translation>
+    </message>
+    <message>
+        <source>Place Horse</source>
+        <translation>Apostar</translation>
+    </message>
+    <message>
+        <source>Placings:</source>
+        <translation>Apuestas:</translation>
+    </message>
+    <message>
+        <source>See Top Horses</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Placing Finished</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Money: $</source>
+        <translation>Dinero: $</translation>
+    </message>
+    <message>
+        <source>You have already entered all your Placings.</source>
+        <translation>Ya ha hecho sus tres apuestas.</translation>
+    </message>
+    <message>
+        <source>All Players have no money. Good Bye !</source>
+        <translation>Ningún jugador tiene dinero. ¡Adiós!</translation>
+    </message>
+    <message>
+        <source>All human Players have no money. Do you want to quit now?</source>
+        <translation>Ningún jugador humano tiene dinero. ¿Quiere terminar la partida?</translation>
+    </message>
+    <message>
+        <source>Two or more Players have the same money, so I can&apos;t add !</source>
+        <translation>Varios jugadores van en cabeza con el mismo dinero, así que no puedo inscribir a nadie.</translation>
+    </message>
+    <message>
+        <source>Your money is to low for High Score list !</source>
+        <translation>¡Su dinero no basta para los récords!</translation>
+    </message>
+    <message>
+        <source>High Score Adding - successful </source>
+        <translation>Inscrito en los récords.</translation>
+    </message>
+    <message>
+        <source>High Score Clearing - successful </source>
+        <translation>Se han borrado los récords.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHelp</name>
+    <message>
+        <source>Gallivex - Help Index</source>
+        <translation>Gallivex – Ayuda</translation>
+    </message>
+    <message>
+        <source>1. System Requirements
+2. Foreword
+3. Playing the game
+4. Followers</source>
+        <translation>1. Requisitos
+2. Prólogo
+3. El juego
+4. Contacto</translation>
+    </message>
+    <message>
+        <source>1. System Requirements
+Pentium min. 30MHz
+Microsoft Windows 95/98
+Maus
+Qt 6 run-time libraries</source>
+        <translation>1. Requisitos
+Pentium de 30 MHz o más
+Microsoft Windows 95/98
+Ratón
+Bibliotecas de Qt 6</translation>
+    </message>
+    <message>
+        <source>2. Foreword
+Gallivex Version 1.0 is a Horse-Racing-Simulation for up to 4 players. The sense of the game is to get the most money.</source>
+        <translation>2. Prólogo
+Gallivex versión 1.0 es una simulación de carreras de caballos para hasta 4 jugadores. El objetivo del juego es ganar el máximo dinero.</translation>
+    </message>
+    <message>
+        <source>3. Playing the game
+After programstart you can see an info window and then the main window. Start a new game by clicking &apos;New Game&apos; in the &apos;File&apos; folder. Enter now the number of the human players and select their names.</source>
+        <translation>3. El juego
+Al arrancar verá una ventana de información y luego la ventana principal. Empiece una partida con «Nueva partida» en el menú «Archivo» e indique el número de jugadores humanos y sus nombres.</translation>
+    </message>
+    <message>
+        <source>:/help/betting.svg</source>
+        <extracomment>The help page&apos;s picture of the betting window, drawn with the window&apos;s texts in this language.</extracomment>
+        <translation>:/help/es/betting.svg</translation>
+    </message>
+    <message>
+        <source>The betting window</source>
+        <translation>La ventana de apuestas</translation>
+    </message>
+    <message>
+        <source>What you see now is the Race Option window. Here you can enter your bets and insets. You don&apos;t have to enter a higher inset as your own capital. If you have choosed the horse and the place of it and the inset, click on &apos;Place Horse&apos; to enter your second bet.
+Note: If you don&apos;t want to make a bet, click on &apos;Ready with Placing&apos; and your bets are finished.</source>
+        <translation>Ahora ve la ventana de apuestas. Aquí introduce sus apuestas e importes. No puede apostar más de lo que tiene. Cuando haya elegido caballo, tipo de apuesta e importe, pulse «Apostar»; después puede introducir la siguiente apuesta.
+Nota: si no quiere apostar, o no más, pulse «Listo».</translation>
+    </message>
+    <message>
+        <source>:/help/race.svg</source>
+        <extracomment>The help page&apos;s picture of the race window, drawn with the window&apos;s texts in this language.</extracomment>
+        <translation>:/help/es/race.svg</translation>
+    </message>
+    <message>
+        <source>The race window</source>
+        <translation>La ventana de la carrera</translation>
+    </message>
+    <message>
+        <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
+Lot of fun by playing whishes Brannoc.</source>
+        <translation>En la ventana siguiente corren 10 caballos por la victoria. En la ventana «Favoritos» verá qué caballo es el mejor en cada distancia. Tras la carrera verá el resultado y el nuevo saldo de cada jugador. Quien se queda sin dinero, queda eliminado. Quien ha ganado mucho dinero se inscribe en los récords con «Inscribir en los récords» del menú «Archivo».
+¡Brannoc le desea que se divierta!</translation>
+    </message>
+    <message>
+        <source>4. Followers
+Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
+See the readme file for details.</source>
+        <translation>4. Contacto
+Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tiene una pregunta sobre el juego, diríjase a:
+Encontrará más detalles en el archivo README.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHighScore</name>
+    <message>
+        <source>High Score</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHowManyPlayers</name>
+    <message>
+        <source>How Many Human Players ?</source>
+        <translation>¿Cuántas personas juegan?</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmInfo</name>
+    <message>
+        <source>Info...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Versión 1.00</translation>
+    </message>
+    <message>
+        <source>December 2026</source>
+        <translation>Diciembre de 2026</translation>
+    </message>
+    <message>
+        <source>by the Gallivex developers</source>
+        <translation>por el equipo de Gallivex</translation>
+    </message>
+    <message>
+        <source>Windows 95/98 Version</source>
+        <translation>Versión para Windows 95/98</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmNextRace</name>
+    <message>
+        <source>Next Race is:</source>
+        <translation>Próxima carrera:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmPlayerNames</name>
+    <message>
+        <source>Player Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Player One:</source>
+        <translation>Jugador 1:</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Jugador 2:</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Jugador 3:</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Jugador 4:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmRennen</name>
+    <message>
+        <source>Split Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmRennergebnisse</name>
+    <message>
+        <source>Winnings:</source>
+        <translation>Ganancias:</translation>
+    </message>
+    <message>
+        <source>Player One:</source>
+        <translation>Jugador 1:</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Jugador 2:</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Jugador 3:</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Jugador 4:</translation>
+    </message>
+    <message>
+        <source>New Konto:</source>
+        <translation>Saldo:</translation>
+    </message>
+    <message>
+        <source>OK, go to next Race</source>
+        <translation>A la próxima carrera</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmSelectingNames</name>
+    <message>
+        <source>Player One:</source>
+        <translation>Jugador 1:</translation>
+    </message>
+    <message>
+        <source>Player Two:</source>
+        <translation>Jugador 2:</translation>
+    </message>
+    <message>
+        <source>Player Three:</source>
+        <translation>Jugador 3:</translation>
+    </message>
+    <message>
+        <source>Player Four:</source>
+        <translation>Jugador 4:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Complete the Names !</source>
+        <translation>¡Complete los nombres!</translation>
+    </message>
+    <message>
+        <source>(Name)</source>
+        <translation>(Nombre)</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmStart</name>
+    <message>
+        <source>Gallivex is created in:</source>
+        <translation>Gallivex está escrito en:</translation>
+    </message>
+    <message>
+        <source>C++ and Qt</source>
+        <translation>C++ y Qt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
+        <translation>Elija «Nueva partida» en el menú «Archivo» para empezar una partida.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmTopHorses</name>
+    <message>
+        <source>Top Horses</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>1 Mile</source>
+        <translation>1 mi</translation>
+    </message>
+    <message>
+        <source>2 Miles</source>
+        <translation>2 mi</translation>
+    </message>
+    <message>
+        <source>3 Miles</source>
+        <translation>3 mi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>gx::venues</name>
+    <message>
+        <source>Manhattan 1,5 Miles</source>
+        <translation>Manhattan 1,5 millas</translation>
+    </message>
+    <message>
+        <source>1,5 Miles</source>
+        <translation>1,5 mi</translation>
+    </message>
+    <message>
+        <source>Cicago 1,0 Miles</source>
+        <translation>Chicago 1,0 millas</translation>
+    </message>
+    <message>
+        <source>1,0 Miles</source>
+        <translation>1,0 mi</translation>
+    </message>
+    <message>
+        <source>Cicago      1,0 Miles</source>
+        <translation>Chicago      1,0 millas</translation>
+    </message>
+    <message>
+        <source>New York 2,5 Miles</source>
+        <translation>Nueva York 2,5 millas</translation>
+    </message>
+    <message>
+        <source>2,5 Miles</source>
+        <translation>2,5 mi</translation>
+    </message>
+    <message>
+        <source>New York      2,5 Miles</source>
+        <translation>Nueva York      2,5 millas</translation>
+    </message>
+    <message>
+        <source>St. Louis 2,5 Miles</source>
+        <translation>San Luis 2,5 millas</translation>
+    </message>
+    <message>
+        <source>St. Louis      2,5 Miles</source>
+        <translation>San Luis      2,5 millas</translation>
+    </message>
+    <message>
+        <source>Las Vegas 1,5 Miles</source>
+        <translation>Las Vegas 1,5 millas</translation>
+    </message>
+    <message>
+        <source>Boston 2,0 Miles</source>
+        <translation>Boston 2,0 millas</translation>
+    </message>
+    <message>
+        <source>2,0 Miles</source>
+        <translation>2,0 mi</translation>
+    </message>
+    <message>
+        <source>Boston       2,0 Miles</source>
+        <translation>Boston       2,0 millas</translation>
+    </message>
+    <message>
+        <source>Virginia 1,0 Miles</source>
+        <translation>Virginia 1,0 millas</translation>
+    </message>
+    <message>
+        <source>Virginia     1,0 Miles</source>
+        <translation>Virginia     1,0 millas</translation>
+    </message>
+</context>
+</TS>

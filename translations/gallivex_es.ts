@@ -50,14 +50,34 @@ como en cualquier programa Qt.</translation>
     </message>
 </context>
 <context>
-    <name>gx::Game</name>
-    <message numerus="yes">
-        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>
-            <numerusform>Gallivex no ha podido guardar %1. Compruebe que el disco no esté lleno: la partida sigue, pero este archivo conserva su contenido anterior.</numerusform>
-            <numerusform>Gallivex no ha podido guardar %1. Compruebe que el disco no esté lleno: la partida sigue, pero estos archivos conservan su contenido anterior.</numerusform>
-        </translation>
+    <name>gx::DataFolder</name>
+    <message>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Gallivex no tiene carpeta para sus archivos: no están definidos ni XDG_DATA_HOME ni HOME.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>Ahí el disco es de solo lectura, o usted no tiene permiso para escribir.</translation>
+    </message>
+    <message>
+        <source>A file stands in its way.</source>
+        <translation>Hay un archivo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>Gallivex no puede crear ni abrir la carpeta de sus archivos:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex ya está en marcha. Siga jugando en la ventana abierta.</translation>
@@ -188,6 +208,33 @@ como en cualquier programa Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::UnsavedReport</name>
+    <message>
+        <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>
+        <translation>Gallivex no ha podido guardar %1: el disco está lleno o ha agotado su cuota.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is read-only, or you may not write in it.</source>
+        <translation>Gallivex no ha podido guardar %1: su carpeta es de solo lectura o no tiene permiso para escribir en ella.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is gone.</source>
+        <translation>Gallivex no ha podido guardar %1: su carpeta ha desaparecido.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: a folder of that name stands in its place.</source>
+        <translation>Gallivex no ha podido guardar %1: una carpeta con ese nombre ocupa su lugar.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: %2.</source>
+        <translation>Gallivex no ha podido guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
+        <translation>La partida sigue, pero lo que no se ha podido guardar conserva su contenido anterior.</translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>
@@ -216,6 +263,10 @@ como en cualquier programa Qt.</translation>
         <source>Choose the Place for          the next Race</source>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
         <translation>Elija el hipódromo          de la carrera</translation>
+    </message>
+    <message>
+        <source>Choosing the Place</source>
+        <translation>Elección del hipódromo</translation>
     </message>
 </context>
 <context>
@@ -329,6 +380,47 @@ como en cualquier programa Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Se han borrado los récords.</translation>
     </message>
+    <message>
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dólares a %2 ganador.</translation>
+    </message>
+    <message>
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dólares a %2, puestos %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Pool %1, places %2 to %3</source>
+        <translation>Colocado %1, puestos %2 a %3</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Apuestas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Kind of bet</source>
+        <translation>Tipo de apuesta</translation>
+    </message>
+    <message>
+        <source>Betting for the race at %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Apuestas para la carrera de %1.</translation>
+    </message>
+    <message>
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1, su turno: %2 dólares.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 apuesta %2</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHelp</name>
@@ -408,6 +500,14 @@ See the readme file for details.</source>
 Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tiene una pregunta sobre el juego, diríjase a:
 Encontrará más detalles en el archivo README.</translation>
     </message>
+    <message>
+        <source>Help Index</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Scroll the help page</source>
+        <translation>Desplazar la ayuda</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -423,12 +523,26 @@ Encontrará más detalles en el archivo README.</translation>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1. %2, %3 dólares</translation>
+    </message>
+    <message>
+        <source>High Score: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Récords: %1.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
         <translation>¿Cuántas personas juegan?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
     </message>
 </context>
 <context>
@@ -457,6 +571,17 @@ Encontrará más detalles en el archivo README.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmLeer</name>
+    <message>
+        <source>Gallivex, no game</source>
+        <translation>Gallivex, sin partida</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>
@@ -467,6 +592,10 @@ Encontrará más detalles en el archivo README.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Next Race</source>
+        <translation>Próxima carrera</translation>
     </message>
 </context>
 <context>
@@ -506,6 +635,25 @@ Encontrará más detalles en el archivo README.</translation>
         <source>Split Time:</source>
         <translation>Tiempo:</translation>
     </message>
+    <message>
+        <source>Race</source>
+        <translation>Carrera</translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>La carrera ha empezado.</translation>
+    </message>
+    <message>
+        <source>%1 leads.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 va en cabeza.</translation>
+    </message>
+    <message>
+        <source>At the finish: 1. %1, 2. %2, 3. %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>En la meta: 1. %1, 2. %2, 3. %3.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmRennergebnisse</name>
@@ -536,6 +684,30 @@ Encontrará más detalles en el archivo README.</translation>
     <message>
         <source>OK, go to next Race</source>
         <translation>A la próxima carrera</translation>
+    </message>
+    <message>
+        <source>Race Results</source>
+        <translation>Resultados de la carrera</translation>
+    </message>
+    <message>
+        <source>Finishing order: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Orden de llegada: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 gana %2 dólares, ahora tiene %3 dólares.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 pierde %2 dólares, ahora tiene %3 dólares.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 conserva %2 dólares.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +740,10 @@ Encontrará más detalles en el archivo README.</translation>
         <source>(Name)</source>
         <translation>(Nombre)</translation>
     </message>
+    <message>
+        <source>Player Names</source>
+        <translation>Nombres</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmStart</name>
@@ -586,6 +762,10 @@ Encontrará más detalles en el archivo README.</translation>
     <message>
         <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
         <translation>Elija «Nueva partida» en el menú «Archivo» para empezar una partida.</translation>
+    </message>
+    <message>
+        <source>Gallivex</source>
+        <translation>Gallivex</translation>
     </message>
 </context>
 <context>

@@ -50,14 +50,34 @@ dans tout programme Qt.</translation>
     </message>
 </context>
 <context>
-    <name>gx::Game</name>
-    <message numerus="yes">
-        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>
-            <numerusform>Gallivex n&apos;a pas pu enregistrer %1. Vérifiez que le disque n&apos;est pas plein&#xa0;: la partie continue, mais ce fichier garde son contenu précédent.</numerusform>
-            <numerusform>Gallivex n&apos;a pas pu enregistrer %1. Vérifiez que le disque n&apos;est pas plein&#xa0;: la partie continue, mais ces fichiers gardent leur contenu précédent.</numerusform>
-        </translation>
+    <name>gx::DataFolder</name>
+    <message>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Gallivex n&apos;a pas de dossier pour ses fichiers&#xa0;: ni XDG_DATA_HOME ni HOME n&apos;est défini.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>Le disque y est en lecture seule, ou vous n&apos;avez pas le droit d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>A file stands in its way.</source>
+        <translation>Un fichier se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>Gallivex ne peut ni créer ni ouvrir le dossier de ses fichiers&#xa0;:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex est déjà lancé. Continuez à jouer dans la fenêtre ouverte.</translation>
@@ -188,6 +208,33 @@ dans tout programme Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::UnsavedReport</name>
+    <message>
+        <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>
+        <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: le disque est plein, ou votre quota est épuisé.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is read-only, or you may not write in it.</source>
+        <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: son dossier est en lecture seule, ou vous n&apos;avez pas le droit d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is gone.</source>
+        <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: son dossier a disparu.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: a folder of that name stands in its place.</source>
+        <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: un dossier du même nom occupe sa place.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: %2.</source>
+        <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
+        <translation>La partie continue, mais ce qui n&apos;a pas pu être enregistré garde son contenu précédent.</translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>
@@ -216,6 +263,10 @@ dans tout programme Qt.</translation>
         <source>Choose the Place for          the next Race</source>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
         <translation>Choisissez la piste          de la course</translation>
+    </message>
+    <message>
+        <source>Choosing the Place</source>
+        <translation>Choix de la piste</translation>
     </message>
 </context>
 <context>
@@ -329,6 +380,47 @@ dans tout programme Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Le palmarès a été effacé.</translation>
     </message>
+    <message>
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dollars sur %2 gagnant.</translation>
+    </message>
+    <message>
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dollars sur %2, places %3 à %4.</translation>
+    </message>
+    <message>
+        <source>Pool %1, places %2 to %3</source>
+        <translation>Placé %1, places %2 à %3</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Kind of bet</source>
+        <translation>Type de pari</translation>
+    </message>
+    <message>
+        <source>Betting for the race at %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Paris pour la course de %1.</translation>
+    </message>
+    <message>
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1, à vous&#xa0;: %2 dollars.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 parie %2</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHelp</name>
@@ -408,6 +500,14 @@ See the readme file for details.</source>
 Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout une erreur ou si vous avez une question sur le jeu, adressez-vous à&#xa0;:
 Vous trouverez les détails dans le fichier README.</translation>
     </message>
+    <message>
+        <source>Help Index</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Scroll the help page</source>
+        <translation>Faire défiler l&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -423,12 +523,26 @@ Vous trouverez les détails dans le fichier README.</translation>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1. %2, %3 dollars</translation>
+    </message>
+    <message>
+        <source>High Score: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Palmarès&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
         <translation>Combien êtes-vous à jouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 <context>
@@ -457,6 +571,17 @@ Vous trouverez les détails dans le fichier README.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmLeer</name>
+    <message>
+        <source>Gallivex, no game</source>
+        <translation>Gallivex, aucune partie</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>
@@ -467,6 +592,10 @@ Vous trouverez les détails dans le fichier README.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Race</source>
+        <translation>Prochaine course</translation>
     </message>
 </context>
 <context>
@@ -506,6 +635,25 @@ Vous trouverez les détails dans le fichier README.</translation>
         <source>Split Time:</source>
         <translation>Chrono&#xa0;:</translation>
     </message>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>La course est lancée.</translation>
+    </message>
+    <message>
+        <source>%1 leads.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 est en tête.</translation>
+    </message>
+    <message>
+        <source>At the finish: 1. %1, 2. %2, 3. %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>À l&apos;arrivée&#xa0;: 1. %1, 2. %2, 3. %3.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmRennergebnisse</name>
@@ -536,6 +684,30 @@ Vous trouverez les détails dans le fichier README.</translation>
     <message>
         <source>OK, go to next Race</source>
         <translation>OK, course suivante</translation>
+    </message>
+    <message>
+        <source>Race Results</source>
+        <translation>Résultats de la course</translation>
+    </message>
+    <message>
+        <source>Finishing order: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Arrivée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 gagne %2 dollars, a maintenant %3 dollars.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 perd %2 dollars, a maintenant %3 dollars.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 garde %2 dollars.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +740,10 @@ Vous trouverez les détails dans le fichier README.</translation>
         <source>(Name)</source>
         <translation>(Nom)</translation>
     </message>
+    <message>
+        <source>Player Names</source>
+        <translation>Noms des joueurs</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmStart</name>
@@ -586,6 +762,10 @@ Vous trouverez les détails dans le fichier README.</translation>
     <message>
         <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
         <translation>Choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;» pour commencer une partie.</translation>
+    </message>
+    <message>
+        <source>Gallivex</source>
+        <translation>Gallivex</translation>
     </message>
 </context>
 <context>

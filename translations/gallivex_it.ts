@@ -50,14 +50,34 @@ ogni programma Qt.</translation>
     </message>
 </context>
 <context>
-    <name>gx::Game</name>
-    <message numerus="yes">
-        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>
-            <numerusform>Gallivex non è riuscito a salvare %1. Controlla che il disco non sia pieno: il gioco continua, ma questo file mantiene il contenuto precedente.</numerusform>
-            <numerusform>Gallivex non è riuscito a salvare %1. Controlla che il disco non sia pieno: il gioco continua, ma questi file mantengono il contenuto precedente.</numerusform>
-        </translation>
+    <name>gx::DataFolder</name>
+    <message>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Gallivex non ha una cartella per i suoi file: né XDG_DATA_HOME né HOME sono impostati.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>Lì il disco è di sola lettura, oppure non hai il permesso di scriverci.</translation>
+    </message>
+    <message>
+        <source>A file stands in its way.</source>
+        <translation>Un file ne occupa il posto.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>Gallivex non riesce a creare né ad aprire la cartella dei suoi file:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex è già in esecuzione. Continua a giocare nella finestra aperta.</translation>
@@ -188,6 +208,33 @@ ogni programma Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::UnsavedReport</name>
+    <message>
+        <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>
+        <translation>Gallivex non è riuscito a salvare %1: il disco è pieno, oppure hai esaurito la tua quota.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is read-only, or you may not write in it.</source>
+        <translation>Gallivex non è riuscito a salvare %1: la sua cartella è di sola lettura, oppure non hai il permesso di scriverci.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is gone.</source>
+        <translation>Gallivex non è riuscito a salvare %1: la sua cartella non c&apos;è più.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: a folder of that name stands in its place.</source>
+        <translation>Gallivex non è riuscito a salvare %1: una cartella con quel nome ne occupa il posto.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: %2.</source>
+        <translation>Gallivex non è riuscito a salvare %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
+        <translation>Il gioco continua, ma ciò che non è stato salvato mantiene il contenuto precedente.</translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>
@@ -216,6 +263,10 @@ ogni programma Qt.</translation>
         <source>Choose the Place for          the next Race</source>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
         <translation>Scegli l&apos;ippodromo          della corsa</translation>
+    </message>
+    <message>
+        <source>Choosing the Place</source>
+        <translation>Scelta dell&apos;ippodromo</translation>
     </message>
 </context>
 <context>
@@ -329,6 +380,47 @@ ogni programma Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>La classifica è stata cancellata.</translation>
     </message>
+    <message>
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dollari su %2 vincente.</translation>
+    </message>
+    <message>
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dollari su %2, posti da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Pool %1, places %2 to %3</source>
+        <translation>Piazzato %1, posti da %2 a %3</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Scommesse</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Kind of bet</source>
+        <translation>Tipo di scommessa</translation>
+    </message>
+    <message>
+        <source>Betting for the race at %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Scommesse per la corsa di %1.</translation>
+    </message>
+    <message>
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1, tocca a te: %2 dollari.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 scommette %2</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHelp</name>
@@ -408,6 +500,14 @@ See the readme file for details.</source>
 Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o hai una domanda sul gioco, rivolgiti a:
 Per i dettagli vedi il file README.</translation>
     </message>
+    <message>
+        <source>Help Index</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Scroll the help page</source>
+        <translation>Scorri la guida</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -423,12 +523,26 @@ Per i dettagli vedi il file README.</translation>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
+    <message>
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1. %2, %3 dollari</translation>
+    </message>
+    <message>
+        <source>High Score: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Classifica: %1.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
         <translation>Quanti giocatori umani?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
     </message>
 </context>
 <context>
@@ -457,6 +571,17 @@ Per i dettagli vedi il file README.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmLeer</name>
+    <message>
+        <source>Gallivex, no game</source>
+        <translation>Gallivex, nessuna partita</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>
@@ -467,6 +592,10 @@ Per i dettagli vedi il file README.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Race</source>
+        <translation>Prossima corsa</translation>
     </message>
 </context>
 <context>
@@ -506,6 +635,25 @@ Per i dettagli vedi il file README.</translation>
         <source>Split Time:</source>
         <translation>Tempo:</translation>
     </message>
+    <message>
+        <source>Race</source>
+        <translation>Corsa</translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>La corsa è partita.</translation>
+    </message>
+    <message>
+        <source>%1 leads.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 è in testa.</translation>
+    </message>
+    <message>
+        <source>At the finish: 1. %1, 2. %2, 3. %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>All&apos;arrivo: 1. %1, 2. %2, 3. %3.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmRennergebnisse</name>
@@ -536,6 +684,30 @@ Per i dettagli vedi il file README.</translation>
     <message>
         <source>OK, go to next Race</source>
         <translation>OK, prossima corsa</translation>
+    </message>
+    <message>
+        <source>Race Results</source>
+        <translation>Risultati della corsa</translation>
+    </message>
+    <message>
+        <source>Finishing order: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Ordine d&apos;arrivo: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 vince %2 dollari, ora ha %3 dollari.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 perde %2 dollari, ora ha %3 dollari.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 resta con %2 dollari.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +740,10 @@ Per i dettagli vedi il file README.</translation>
         <source>(Name)</source>
         <translation>(Nome)</translation>
     </message>
+    <message>
+        <source>Player Names</source>
+        <translation>Nomi dei giocatori</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmStart</name>
@@ -586,6 +762,10 @@ Per i dettagli vedi il file README.</translation>
     <message>
         <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
         <translation>Scegli «Nuova partita» nel menu «File» per iniziare una nuova partita.</translation>
+    </message>
+    <message>
+        <source>Gallivex</source>
+        <translation>Gallivex</translation>
     </message>
 </context>
 <context>

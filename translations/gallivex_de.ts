@@ -2,14 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>gx::Game</name>
+    <name>gx::CommandLine</name>
     <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>unerwarteter Wert nach „%1“</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, ein Pferdewettspiel für einen bis vier Spieler.
+Das Spiel legt seine Dateien in dem Ordner ab, in dem es startet; der Befehl
+gallivex startet es in $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Die Optionen von Qt (-platform, -display, -style, -reverse ...) wirken wie in
+jedem Qt-Programm.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex: %1 (Hilfe mit „gallivex --help“)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Aufruf: gallivex [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>Gallivex konnte %1 nicht speichern. Prüfen Sie, ob die Festplatte voll ist: Das Spiel geht weiter, aber die Datei behält ihren bisherigen Inhalt.</translation>
+        <translation>
+            <numerusform>Gallivex konnte %1 nicht speichern. Prüfen Sie, ob die Festplatte voll ist: Das Spiel geht weiter, aber diese Datei behält ihren bisherigen Inhalt.</numerusform>
+            <numerusform>Gallivex konnte %1 nicht speichern. Prüfen Sie, ob die Festplatte voll ist: Das Spiel geht weiter, aber diese Dateien behalten ihren bisherigen Inhalt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
-        <translation>Gallivex läuft schon. Spielen Sie in seinem Fenster weiter.</translation>
+        <translation>Gallivex läuft bereits. Spielen Sie im geöffneten Fenster weiter.</translation>
     </message>
 </context>
 <context>
@@ -32,15 +83,15 @@
     </message>
     <message>
         <source>See &amp;Top Horses</source>
-        <translation>&amp;Top-Pferde</translation>
+        <translation>&amp;Top-Pferde anzeigen</translation>
     </message>
     <message>
         <source>&amp;See Highscore</source>
-        <translation>Bestenliste &amp;zeigen</translation>
+        <translation>Bestenliste &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;Add To Highscore</source>
-        <translation>In Bestenliste &amp;eintragen</translation>
+        <translation>In die Bestenliste &amp;eintragen</translation>
     </message>
     <message>
         <source>&amp;Clear Highscore</source>
@@ -92,7 +143,7 @@
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation>&amp;Info...</translation>
+        <translation>&amp;Info über Gallivex...</translation>
     </message>
     <message>
         <source>    -Game Paused-    </source>
@@ -111,6 +162,21 @@
     </message>
 </context>
 <context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>
@@ -126,7 +192,7 @@
     </message>
     <message>
         <source>Choose a place !</source>
-        <translation>Wählen Sie die Plätze!</translation>
+        <translation>Wählen Sie eine Wettart!</translation>
     </message>
     <message>
         <source>You don&apos;t have so much money jet !</source>
@@ -238,7 +304,7 @@
     </message>
     <message>
         <source>Two or more Players have the same money, so I can&apos;t add !</source>
-        <translation>Mehrere Spieler haben gleich viel Geld, darum kann ich niemanden eintragen!</translation>
+        <translation>Mehrere Spieler liegen mit gleich viel Geld vorn, darum kann ich niemanden eintragen!</translation>
     </message>
     <message>
         <source>Your money is to low for High Score list !</source>
@@ -250,7 +316,7 @@
     </message>
     <message>
         <source>High Score Clearing - successful </source>
-        <translation>Die Bestenliste ist gelöscht.</translation>
+        <translation>Die Bestenliste wurde gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -291,7 +357,7 @@ Gallivex Version 1.0 ist eine Pferderennsimulation für bis zu 4 Spieler. Ziel d
         <source>3. Playing the game
 After programstart you can see an info window and then the main window. Start a new game by clicking &apos;New Game&apos; in the &apos;File&apos; folder. Enter now the number of the human players and select their names.</source>
         <translation>3. Das Spiel
-Nach dem Start sehen Sie ein Infofenster, dann das Hauptfenster. Ein neues Spiel beginnt mit „Neues Spiel“ im Menü „Datei“. Dann geben Sie die Zahl der menschlichen Spieler und ihre Namen ein.</translation>
+Nach dem Start sehen Sie ein Infofenster, dann das Hauptfenster. Ein neues Spiel starten Sie mit „Neues Spiel“ im Menü „Datei“. Geben Sie dann die Anzahl der menschlichen Spieler und ihre Namen ein.</translation>
     </message>
     <message>
         <source>:/help/betting.svg</source>
@@ -305,7 +371,7 @@ Nach dem Start sehen Sie ein Infofenster, dann das Hauptfenster. Ein neues Spiel
     <message>
         <source>What you see now is the Race Option window. Here you can enter your bets and insets. You don&apos;t have to enter a higher inset as your own capital. If you have choosed the horse and the place of it and the inset, click on &apos;Place Horse&apos; to enter your second bet.
 Note: If you don&apos;t want to make a bet, click on &apos;Ready with Placing&apos; and your bets are finished.</source>
-        <translation>Jetzt sehen Sie das Wettfenster. Hier geben Sie Ihre Wetten und Einsätze ein. Sie können nicht mehr setzen, als Sie besitzen. Haben Sie Pferd, Plätze und Einsatz gewählt, klicken Sie auf „Setzen“; dann können Sie die nächste Wette eingeben.
+        <translation>Jetzt sehen Sie das Wettfenster. Hier geben Sie Ihre Wetten und Einsätze ein. Sie können nicht mehr setzen, als Sie besitzen. Haben Sie Pferd, Wettart und Einsatz gewählt, klicken Sie auf „Setzen“; dann können Sie die nächste Wette eingeben.
 Hinweis: Wenn Sie nicht oder nicht mehr wetten wollen, klicken Sie auf „Fertig“.</translation>
     </message>
     <message>
@@ -320,7 +386,7 @@ Hinweis: Wenn Sie nicht oder nicht mehr wetten wollen, klicken Sie auf „Fertig
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>Im nächsten Fenster laufen 10 Pferde um den Sieg. Im Fenster „Top-Pferde“ sehen Sie, welches Pferd auf welcher Strecke das beste ist. Nach dem Rennen sehen Sie das Ergebnis und den neuen Kontostand jedes Spielers. Wer kein Geld mehr hat, scheidet aus. Wer viel Geld gewonnen hat, trägt sich mit „In Bestenliste eintragen“ im Menü „Datei“ in die Bestenliste ein.
+        <translation>Im nächsten Fenster laufen 10 Pferde um den Sieg. Im Fenster „Top‑Pferde“ sehen Sie, welches Pferd auf welcher Strecke das beste ist. Nach dem Rennen sehen Sie das Ergebnis und den neuen Kontostand jedes Spielers. Wer kein Geld mehr hat, scheidet aus. Wer viel Geld gewonnen hat, trägt sich mit „In die Bestenliste eintragen“ im Menü „Datei“ ein.
 Viel Spaß beim Spielen wünscht Brannoc.</translation>
     </message>
     <message>
@@ -328,8 +394,8 @@ Viel Spaß beim Spielen wünscht Brannoc.</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Kontakt
-Gallivex wurde lange getestet und auf Fehler geprüft. Wenn Sie trotzdem einen finden oder eine Frage zum Spiel haben, wenden Sie sich an:
-Mehr dazu steht in der Readme-Datei.</translation>
+Gallivex wurde lange getestet und auf Fehler geprüft. Wenn Sie trotzdem einen finden oder eine Frage zum Spiel haben, wenden Sie sich an die Entwickler von Gallivex.
+Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
     </message>
 </context>
 <context>

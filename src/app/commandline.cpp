@@ -3,10 +3,28 @@
 #include <cstdio>
 
 #include <QCommandLineParser>
+#include <QTranslator>
+
+#include "ui/translation.h"
 
 namespace gx {
 
 namespace {
+
+// The answers come before the application: their texts are translated here, in the game's
+// language, by a translator of their own.
+class Texts {
+public:
+    Texts() { loadGameTranslation(translator_, systemGameLanguage()); }
+    QString operator()(const char* text) const
+    {
+        const QString translated = translator_.translate("gx::CommandLine", text);
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    }
+
+private:
+    QTranslator translator_;
+};
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -77,41 +95,71 @@ QStringList withoutQtOptions(const QStringList& arguments)
     return left;
 }
 
+// The game's options take no value: the one given one ("--version=3") is named as typed.
+QString valueRefused(const QStringList& arguments, const QCommandLineParser& parser, const Texts& say)
+{
+    QString option;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == u"--")
+            break;
+        if (argument.startsWith(u'-') && argument.contains(u'=')) {
+            option = argument.section(u'=', 0, 0);
+            break;
+        }
+    }
+    if (option.isEmpty())
+        return parser.errorText().chopped(1); // Qt's own, without its full stop
+    return say(QT_TRANSLATE_NOOP("gx::CommandLine", "Unexpected value after '%1'")).arg(option);
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(const QStringList& arguments)
 {
+    const Texts say;
     QCommandLineParser parser;
     // Qt's options are single words with one dash ("-platform"), like these two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    //: Shown in a terminal: keep each line within 80 columns, and the names and options as they are.
+    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
+        "gx::CommandLine",
         "Gallivex, a horse-racing betting game for one to four players.\n"
         "The game keeps its files in the folder it starts in; the gallivex command starts it in\n"
         "$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).\n"
-        "Qt's own options (-platform, -display, -style, -reverse ...) work as in every Qt program."));
+        "Qt's own options (-platform, -display, -style, -reverse ...) work as in every Qt program.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  say(QT_TRANSLATE_NOOP("gx::CommandLine", "Shows this help and ends.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+                                     say(QT_TRANSLATE_NOOP("gx::CommandLine", "Shows the version and ends.")));
     parser.addOption(help);
     parser.addOption(version);
 
-    const bool parsed = parser.parse(withoutQtOptions(arguments));
+    const QStringList left = withoutQtOptions(arguments);
+    const bool parsed = parser.parse(left);
     if (!parsed || !parser.positionalArguments().isEmpty()) {
         QString what;
         if (!parser.unknownOptionNames().isEmpty())
-            what = QStringLiteral("unknown option '%1'").arg(typed(arguments, parser.unknownOptionNames().first()));
+            what = say(QT_TRANSLATE_NOOP("gx::CommandLine", "unknown option '%1'"))
+                       .arg(typed(arguments, parser.unknownOptionNames().first()));
         else if (!parsed)
-            what = parser.errorText().chopped(1); // without Qt's full stop
+            what = valueRefused(left, parser, say);
         else
-            what = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
-        print(stderr, QStringLiteral("gallivex: %1 (try 'gallivex --help')\n").arg(what));
+            what = say(QT_TRANSLATE_NOOP("gx::CommandLine", "unexpected argument '%1'"))
+                       .arg(parser.positionalArguments().first());
+        print(stderr, say(QT_TRANSLATE_NOOP("gx::CommandLine", "gallivex: %1 (try 'gallivex --help')")).arg(what)
+                          + u'\n');
         return 2;
     }
     if (parser.isSet(help)) {
         // Qt names the program by the path it was started from; the player types "gallivex".
-        const QString text = parser.helpText();
-        print(stdout, QStringLiteral("Usage: gallivex [options]") + text.mid(text.indexOf(u'\n')));
+        // Qt's own heading is English before the application exists: the game says it.
+        QStringList lines = parser.helpText().split(u'\n');
+        //: The command and its options' word in brackets, as a terminal's usage line reads.
+        lines[0] = say(QT_TRANSLATE_NOOP("gx::CommandLine", "Usage: gallivex [options]"));
+        const qsizetype heading = lines.indexOf(QStringLiteral("Options:"));
+        if (heading >= 0)
+            lines[heading] = say(QT_TRANSLATE_NOOP("gx::CommandLine", "Options:"));
+        print(stdout, lines.join(u'\n'));
         return 0;
     }
     if (parser.isSet(version)) {

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -35,6 +36,13 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
 {
     ModalGuard guard;
     QMessageBox box(icon, title, text, buttons, owner());
+    // The buttons speak the game's language even where Qt's own translations are missing.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(QCoreApplication::translate("gx::Messages", "OK"));
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(QCoreApplication::translate("gx::Messages", "&Yes"));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(QCoreApplication::translate("gx::Messages", "&No"));
     box.setWindowModality(Qt::ApplicationModal);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

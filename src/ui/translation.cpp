@@ -1,14 +1,96 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <string>
 
 namespace gx {
 
+namespace {
+
+// Where the build puts every gallivex_<lang>.qm: compiled into the program.
+const QString folder = QStringLiteral(":/i18n");
+
+QString fileOf(const QString& language)
+{
+    return QStringLiteral("%1/gallivex_%2.qm").arg(folder, language);
+}
+
+} // namespace
+
 QString ruleText(const char* context, std::string_view text)
 {
     return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+QStringList gameLanguages()
+{
+    QStringList languages;
+    for (const QString& file : QDir(folder).entryList({QStringLiteral("gallivex_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(int(sizeof "gallivex_" - 1)).chopped(3);
+    return languages;
+}
+
+QString gameLanguage(const QStringList& uiLanguages)
+{
+    const QStringList available = gameLanguages();
+    QString another; // the language in another country's form, kept while a better one may follow
+    for (const QString& name : uiLanguages) {
+        const QLocale locale(name);
+        // English is the game's own; a C locale asks for no translation either.
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            return another;
+        const QString language = QLocale::languageToCode(locale.language());
+        // "pt-BR" names its country; a bare "pt" has one Qt fills in (Portugal), so the
+        // country counts only where the player wrote one.
+        const bool country = name.contains(u'-') || name.contains(u'_');
+        const QString withCountry = language + u'_' + QLocale::territoryToCode(locale.territory());
+        if (country && available.contains(withCountry))
+            return withCountry;
+        if (available.contains(language))
+            return language;
+        if (another.isEmpty())
+            for (const QString& candidate : available)
+                if (candidate.startsWith(language + u'_'))
+                    another = candidate;
+    }
+    return another;
+}
+
+QString systemGameLanguage()
+{
+    return gameLanguage(QLocale::system().uiLanguages());
+}
+
+bool loadGameTranslation(QTranslator& translator, const QString& language)
+{
+    return !language.isEmpty() && translator.load(fileOf(language));
+}
+
+void installTranslations()
+{
+    const QString language = systemGameLanguage();
+    if (language.isEmpty())
+        return; // the texts stay exactly as the code writes them
+    auto* game = new QTranslator(QCoreApplication::instance());
+    if (!loadGameTranslation(*game, language)) {
+        delete game;
+        return;
+    }
+    // Qt's own texts (a text field's context menu) in the same language; without
+    // qt6-translations-l10n they stay English. The boxes' buttons are the game's own texts.
+    // Installed first, so that the game's own translation is asked before it.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    QCoreApplication::installTranslator(game);
 }
 
 } // namespace gx

@@ -1,14 +1,37 @@
-// The texts of the rules as the windows show them, in the player's language.
+// The game in the player's language: which translation the desktop asks for, and the texts of
+// the rules as the windows show them.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
+
+class QTranslator;
 
 namespace gx {
 
 // A text that the rules mark with GX_TR_NOOP(context, text), translated in that context;
 // the English text itself where there is no translation.
 QString ruleText(const char* context, std::string_view text);
+
+// The languages the game has a translation for ("de", "pt_BR" …), sorted; English, the
+// game's own, is not among them.
+QStringList gameLanguages();
+// The language the game speaks for these desktop languages ("de-DE", "pt-BR" …, in the order
+// the player prefers them): the first the game has a translation for, or empty for English,
+// which comes before any later one, and for a C locale or none the game speaks. A language
+// the game has only in another country's form ("pt" and "pt-PT" for "pt_BR") takes that form
+// unless a later language of the list is one the game speaks as it stands.
+QString gameLanguage(const QStringList& uiLanguages);
+// The game's language for the system's languages (QLocale::system().uiLanguages(), from
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
+QString systemGameLanguage();
+// Loads the game's own translation for a language from gameLanguages() into translator;
+// it needs no application, so the command line can answer in the game's language too.
+bool loadGameTranslation(QTranslator& translator, const QString& language);
+// Installs the game's translation for the system's languages and Qt's own (qtbase_<lang>, for
+// what Qt draws itself) beside it; nothing for English. Needs the QApplication.
+void installTranslations();
 
 } // namespace gx

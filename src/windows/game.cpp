@@ -1,50 +1,14 @@
 #include "game.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "frmStart.h"
 #include "state/statefiles.h"
 #include "ui/frontrequests.h"
 #include "ui/picture.h"
+#include "ui/translation.h"
 
 namespace gx {
-
-QString gameLanguage(const QStringList& uiLanguages)
-{
-    for (const QString& language : uiLanguages) {
-        const QLocale locale(language);
-        // English is the game's own; a C locale asks for no translation either.
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return QString();
-        const QString code = QLocale::languageToCode(locale.language());
-        if (QFile::exists(QStringLiteral(":/i18n/gallivex_%1.qm").arg(code)))
-            return code;
-    }
-    return QString();
-}
-
-void installTranslations()
-{
-    const QString language = gameLanguage(QLocale::system().uiLanguages());
-    if (language.isEmpty())
-        return; // the texts stay exactly as the code writes them
-    auto* game = new QTranslator(QCoreApplication::instance());
-    if (!game->load(QStringLiteral(":/i18n/gallivex_%1.qm").arg(language))) {
-        delete game;
-        return;
-    }
-    QCoreApplication::installTranslator(game);
-    // Qt's own texts (a box's Yes and No) in the same language; without them they stay English.
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-}
 
 void prepareApplication()
 {
@@ -99,9 +63,12 @@ void Game::showUnsaved()
 {
     reportTimer_->stop();
     const QString list = unsaved_.join(QStringLiteral(", "));
+    const int count = int(unsaved_.size());
     unsaved_.clear();
+    // Counted, so that a language says "this file" or "these files" in its own plural forms.
     messages_.info(tr("Gallivex could not save %1. Check that the disk is not full: "
-                      "the game goes on, but this file keeps its earlier content.")
+                      "the game goes on, but this file keeps its earlier content.",
+                      nullptr, count)
                        .arg(list),
                    QStringLiteral("Gallivex"));
 }

@@ -16,13 +16,6 @@ namespace gx {
 // Names the program to the desktop, gives it its icon and installs the translation for the
 // desktop's language; call right after the QApplication.
 void prepareApplication();
-// The language the game speaks for these desktop languages ("de-DE" …, in the order the player
-// prefers them): the first that has a translation, or empty for English, which comes before any
-// later one, and for a C locale or none the game speaks.
-QString gameLanguage(const QStringList& uiLanguages);
-// The game's translation for the system's languages (QLocale::system().uiLanguages(), from
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG), and Qt's own beside it; nothing for English.
-void installTranslations();
 
 class Game : public QObject {
     Q_OBJECT

@@ -37,6 +37,7 @@
 #include "windows/frmSelectingNames.h"
 #include "windows/frmStart.h"
 #include "windows/frmTopHorses.h"
+#include "ui/translation.h"
 #include "windows/game.h"
 
 using namespace gx;

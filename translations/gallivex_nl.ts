@@ -2,10 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
-    <name>gx::Game</name>
+    <name>gx::CommandLine</name>
     <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>onverwachte waarde na ‘%1’</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, een spel om op paardenraces te wedden, voor één tot vier spelers.
+Het spel bewaart zijn bestanden in de map waarin het start; het commando
+gallivex start het in $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+De eigen opties van Qt (-platform, -display, -style, -reverse ...) werken zoals
+in elk Qt-programma.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Toont deze hulp en stopt.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Toont de versie en stopt.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>onverwacht argument ‘%1’</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex: %1 (probeer ‘gallivex --help’)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Gebruik: gallivex [opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>Gallivex kon %1 niet opslaan. Kijk of de schijf niet vol is: het spel gaat door, maar dit bestand houdt zijn vorige inhoud.</translation>
+        <translation>
+            <numerusform>Gallivex kon %1 niet opslaan. Kijk of de schijf niet vol is: het spel gaat door, maar dit bestand houdt zijn vorige inhoud.</numerusform>
+            <numerusform>Gallivex kon %1 niet opslaan. Kijk of de schijf niet vol is: het spel gaat door, maar deze bestanden houden hun vorige inhoud.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
@@ -108,6 +159,21 @@
     <message>
         <source>Gallivex Version 1.00</source>
         <translation>Gallivex versie 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
     </message>
 </context>
 <context>
@@ -328,8 +394,8 @@ Veel speelplezier gewenst door Brannoc.</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contact
-Gallivex is lang getest en op fouten gecontroleerd. Vind je er toch een of heb je een vraag over het spel, neem dan contact op met:
-Zie het readme-bestand voor meer informatie.</translation>
+Gallivex is lang getest en op fouten gecontroleerd. Vind je er toch een of heb je een vraag over het spel, neem dan contact op met de makers van Gallivex.
+Hoe je hen bereikt, staat in het readme-bestand.</translation>
     </message>
 </context>
 <context>

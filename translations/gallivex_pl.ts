@@ -2,10 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>gx::Game</name>
+    <name>gx::CommandLine</name>
     <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>nieoczekiwana wartość po „%1”</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, gra w zakłady na wyścigach konnych dla jednego do czterech graczy.
+Gra przechowuje pliki w folderze, w którym ją uruchomiono; polecenie gallivex
+uruchamia ją w $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Własne opcje Qt (-platform, -display, -style, -reverse ...) działają jak
+w każdym programie Qt.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Pokazuje tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Pokazuje wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex: %1 (spróbuj „gallivex --help”)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Użycie: gallivex [opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>Gallivex nie mógł zapisać pliku %1. Sprawdź, czy dysk nie jest pełny: gra toczy się dalej, ale ten plik zachowuje poprzednią zawartość.</translation>
+        <translation>
+            <numerusform>Gallivex nie mógł zapisać pliku %1. Sprawdź, czy dysk nie jest pełny: gra toczy się dalej, ale ten plik zachowuje poprzednią zawartość.</numerusform>
+            <numerusform>Gallivex nie mógł zapisać plików %1. Sprawdź, czy dysk nie jest pełny: gra toczy się dalej, ale te pliki zachowują poprzednią zawartość.</numerusform>
+            <numerusform>Gallivex nie mógł zapisać plików %1. Sprawdź, czy dysk nie jest pełny: gra toczy się dalej, ale te pliki zachowują poprzednią zawartość.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
@@ -108,6 +160,21 @@
     <message>
         <source>Gallivex Version 1.00</source>
         <translation>Gallivex wersja 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
     </message>
 </context>
 <context>
@@ -328,8 +395,8 @@ Udanej zabawy życzy Brannoc.</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Kontakt
-Gallivex był długo testowany i sprawdzany pod kątem błędów. Jeśli mimo to znajdziesz błąd albo masz pytanie o grę, napisz do:
-Szczegóły znajdziesz w pliku readme.</translation>
+Gallivex był długo testowany i sprawdzany pod kątem błędów. Jeśli mimo to znajdziesz błąd albo masz pytanie o grę, napisz do twórców Gallivex.
+Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
     </message>
 </context>
 <context>

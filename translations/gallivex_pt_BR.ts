@@ -2,10 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>gx::Game</name>
+    <name>gx::CommandLine</name>
     <message>
+        <source>Unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado depois de “%1”</translation>
+    </message>
+    <message>
+        <source>Gallivex, a horse-racing betting game for one to four players.
+The game keeps its files in the folder it starts in; the gallivex command starts it in
+$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in every Qt program.</source>
+        <extracomment>Shown in a terminal: keep each line within 80 columns, and the names and options as they are.</extracomment>
+        <translation>Gallivex, um jogo de apostas em corridas de cavalos para um a quatro jogadores.
+O jogo guarda seus arquivos na pasta em que é iniciado; o comando gallivex o
+inicia em $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
+As opções do próprio Qt (-platform, -display, -style, -reverse ...) funcionam
+como em qualquer programa Qt.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+    <message>
+        <source>gallivex: %1 (try &apos;gallivex --help&apos;)</source>
+        <translation>gallivex: %1 (tente “gallivex --help”)</translation>
+    </message>
+    <message>
+        <source>Usage: gallivex [options]</source>
+        <extracomment>The command and its options&apos; word in brackets, as a terminal&apos;s usage line reads.</extracomment>
+        <translation>Uso: gallivex [opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
+    <message numerus="yes">
         <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>O Gallivex não conseguiu salvar %1. Verifique se o disco não está cheio: o jogo continua, mas este arquivo fica com o conteúdo anterior.</translation>
+        <translation>
+            <numerusform>O Gallivex não conseguiu salvar %1. Verifique se o disco não está cheio: o jogo continua, mas este arquivo fica com o conteúdo anterior.</numerusform>
+            <numerusform>O Gallivex não conseguiu salvar %1. Verifique se o disco não está cheio: o jogo continua, mas estes arquivos ficam com o conteúdo anterior.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
@@ -108,6 +159,21 @@
     <message>
         <source>Gallivex Version 1.00</source>
         <translation>Gallivex versão 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Messages</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -328,8 +394,8 @@ Brannoc deseja a você um ótimo jogo!</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contato
-O Gallivex foi testado por muito tempo em busca de erros. Se mesmo assim você achar um ou tiver uma dúvida sobre o jogo, fale com:
-Veja os detalhes no arquivo readme.</translation>
+O Gallivex foi testado por muito tempo em busca de erros. Se mesmo assim você achar um ou tiver uma dúvida sobre o jogo, fale com os criadores do Gallivex.
+Como encontrá-los está explicado no arquivo readme.</translation>
     </message>
 </context>
 <context>

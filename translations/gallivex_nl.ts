@@ -83,7 +83,7 @@ in elk Qt-programma.</translation>
     </message>
     <message>
         <source>See &amp;Top Horses</source>
-        <translation>&amp;Toppaarden</translation>
+        <translation>&amp;Toppaarden bekijken</translation>
     </message>
     <message>
         <source>&amp;See Highscore</source>
@@ -143,7 +143,7 @@ in elk Qt-programma.</translation>
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation>&amp;Info...</translation>
+        <translation>&amp;Over Gallivex...</translation>
     </message>
     <message>
         <source>    -Game Paused-    </source>

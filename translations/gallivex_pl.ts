@@ -144,7 +144,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation>&amp;Informacje...</translation>
+        <translation>&amp;Informacje o grze...</translation>
     </message>
     <message>
         <source>    -Game Paused-    </source>
@@ -437,7 +437,7 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
     </message>
     <message>
         <source>by the Gallivex developers</source>
-        <translation>zespół twórców Gallivex</translation>
+        <translation>Autorzy: zespół Gallivex</translation>
     </message>
     <message>
         <source>Windows 95/98 Version</source>

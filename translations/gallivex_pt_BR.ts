@@ -143,7 +143,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation>&amp;Informações...</translation>
+        <translation>&amp;Sobre o Gallivex...</translation>
     </message>
     <message>
         <source>    -Game Paused-    </source>
@@ -562,7 +562,7 @@ Como encontrá-los está explicado no arquivo readme.</translation>
     <name>gx::frmStart</name>
     <message>
         <source>Gallivex is created in:</source>
-        <translation>Gallivex foi feito em:</translation>
+        <translation>O Gallivex foi feito em:</translation>
     </message>
     <message>
         <source>C++ and Qt</source>

@@ -205,7 +205,7 @@ w każdym programie Qt.</translation>
     <message>
         <source>Choose the Place for          the next Race</source>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
-        <translation>Gdzie odbędzie się          kolejna gonitwa?</translation>
+        <translation>Wybierz tor kolejnej          gonitwy</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,15 @@ QStringList gameLanguages()
     return languages;
 }
 
-QString gameLanguage(const QStringList& uiLanguages)
+QString gameLanguage(const QStringList& uiLanguages, const QStringList& available)
 {
-    const QStringList available = gameLanguages();
     QString another; // the language in another country's form, kept while a better one may follow
     for (const QString& name : uiLanguages) {
         const QLocale locale(name);
-        // English is the game's own; a C locale asks for no translation either.
+        // English is the game's own, a language it speaks as it stands, so it comes before a
+        // country's form of an earlier one; a C locale asks for no translation either.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return another;
+            return QString();
         const QString language = QLocale::languageToCode(locale.language());
         // "pt-BR" names its country; a bare "pt" has one Qt fills in (Portugal), so the
         // country counts only where the player wrote one.

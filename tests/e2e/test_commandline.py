@@ -1,7 +1,7 @@
 """The command line, as a player types it in a terminal: --help and --version answer, and an
 unknown option or an argument is refused with one line and status 2, all without any display;
-Qt's own options still reach Qt. Every run happens in an empty folder, which must stay empty
-unless the game starts."""
+Qt's own options still reach Qt. The answers speak the game's language, chosen as the game
+chooses it. Every run happens in an empty folder, which must stay empty unless the game starts."""
 
 import os
 import subprocess
@@ -10,8 +10,14 @@ import tempfile
 
 from gamedriver import Game, XServer, check, wait_until
 from test_start import START_FILES
+from texts import Texts, environment, languages
 
 HELP = "Usage: gallivex [options]\n"
+DESCRIPTION = ("Gallivex, a horse-racing betting game for one to four players.\n"
+               "The game keeps its files in the folder it starts in; the gallivex command starts it in\n"
+               "$XDG_DATA_HOME/gallivex (~/.local/share/gallivex).\n"
+               "Qt's own options (-platform, -display, -style, -reverse ...) work as in every Qt program.")
+BINARY = None
 REFUSED = "gallivex: %s (try 'gallivex --help')\n"
 
 # Arguments, exit status, what stdout holds (None: starts with HELP), what stderr holds.
@@ -46,10 +52,49 @@ QT_OPTIONS = [
 ]
 
 
-def without_display():
+def without_display(language="en"):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
+    env.update(environment(language))
     return env
+
+
+def run_in(args, env):
+    with tempfile.TemporaryDirectory(prefix="gallivex-cli-") as folder:
+        run = subprocess.run([BINARY, *args], cwd=folder, env=env, capture_output=True, text=True, timeout=30)
+        check(os.listdir(folder) == [], "gallivex %s: wrote %s" % (" ".join(args), os.listdir(folder)))
+    return run
+
+
+def check_languages():
+    """In each language the help and the refusals are the translation's, whole: every line of
+    the help page and the refusal line as the .ts file has them."""
+    for language in languages():
+        T = Texts(language)
+        what = "gallivex --help in %s" % language
+        run = run_in(["--help"], without_display(language))
+        check(run.returncode == 0, "%s: status %d" % (what, run.returncode))
+        usage = T("Usage: gallivex [options]")
+        check(usage != "Usage: gallivex [options]", "%s: the usage line is not translated" % what)
+        check(run.stdout.startswith(usage + "\n" + T(DESCRIPTION) + "\n\n" + T("Options:") + "\n"),
+              "%s reads %r" % (what, run.stdout))
+        for option, text in (("-h, --help", "Shows this help and ends."), ("-v, --version", "Shows the version and ends.")):
+            described = " ".join(run.stdout.split(option, 1)[-1].split())
+            check(option in run.stdout and described.startswith(" ".join(T(text).split())),
+                  "%s: %s reads %r" % (what, option, run.stdout))
+        for args, reason, value in ((["--foo"], "unknown option '%1'", "--foo"),
+                                    (["one"], "unexpected argument '%1'", "one"),
+                                    (["--help=1"], "Unexpected value after '%1'", "--help")):
+            run = run_in(args, without_display(language))
+            want = T("gallivex: %1 (try 'gallivex --help')").replace("%1", T(reason).replace("%1", value)) + "\n"
+            check(run.returncode == 2 and run.stderr == want and run.stdout == "",
+                  "gallivex %s in %s: status %d, %r, not %r" % (" ".join(args), language, run.returncode, run.stderr, want))
+    # The language is the game's: an English locale before German keeps the help English.
+    env = dict(without_display("de"), LANGUAGE="en_GB:de")
+    check(run_in(["--help"], env).stdout.startswith(HELP), "LANGUAGE=en_GB:de: the help is not English")
+    env = dict(without_display("en"), LANGUAGE="sv:de")
+    check(run_in(["--help"], env).stdout.startswith(Texts("de")("Usage: gallivex [options]") + "\n"),
+          "LANGUAGE=sv:de: the help is not German")
 
 
 def check_answers(binary, version):
@@ -105,9 +150,14 @@ def check_qt_options(binary, xserver):
 
 
 def main(binary, shots, version):
+    global BINARY
+    BINARY = binary
     xserver = XServer()
     try:
         check_answers(binary, version)
+        check(run_in(["--help"], without_display()).stdout.startswith(HELP + DESCRIPTION + "\n\nOptions:\n"),
+              "the English help")
+        check_languages()
         check_qt_options(binary, xserver)
     finally:
         xserver.stop()

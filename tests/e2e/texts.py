@@ -1,6 +1,7 @@
 """The game's texts in the language a test plays it in: the English texts as the code writes
 them, or their translations from translations/gallivex_<language>.ts."""
 
+import glob
 import os
 import xml.etree.ElementTree as ElementTree
 
@@ -11,36 +12,58 @@ def ts_path(language):
     return os.path.join(TOP, "translations", "gallivex_%s.ts" % language)
 
 
+def languages():
+    """Every language the game has a translation for ("de", "pt_BR" ...), sorted."""
+    return sorted(os.path.basename(p)[len("gallivex_"):-len(".ts")]
+                  for p in glob.glob(ts_path("*")))
+
+
 def messages(language):
-    """(context, English, translation) for every entry of the language's .ts file."""
+    """(context, English, translation) for every entry of the language's .ts file; a counted
+    text gives its first form, the one for a count of one (which is where the tests see it)."""
     root = ElementTree.parse(ts_path(language)).getroot()
     for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
             forms = [form.text or "" for form in translation.iter("numerusform")] if translation is not None else []
-            # A counted text: its first form, for one (the game counts one where the tests see it).
             yield name, message.findtext("source"), forms[0] if forms else (message.findtext("translation") or "")
+
+
+def locale(language):
+    """The desktop locale of a language: "de" -> de_DE.UTF-8, "pt_BR" -> pt_BR.UTF-8 ("en": the
+    C locale, the game's own English). No such locale needs to be installed."""
+    if language == "en":
+        return "C.UTF-8"
+    if "_" not in language:
+        language = "%s_%s" % (language, language.upper())
+    return language + ".UTF-8"
 
 
 def environment(language):
     """The locale variables that make the game speak this language ("en": its own English)."""
-    locale = {"en": "C.UTF-8", "de": "de_DE.UTF-8"}[language]
-    return {"LANG": locale, "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
+    return {"LANG": locale(language), "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
 
 
 class Texts:
-    """T("Place Horse") is the text the game shows for "Place Horse" in this language."""
+    """T("Place Horse") is the text the game shows for "Place Horse" in this language;
+    T("OK", "gx::Messages") the one of that context, where a text differs between windows."""
 
     def __init__(self, language="en"):
         self.language = language
-        self.table = {}
+        self.table, self.contexts = {}, {}
         if language == "en":
             return
         for context, english, translated in messages(language):
-            known = self.table.setdefault(english, translated)
-            if known != translated:
-                raise ValueError("%r is %r in one window and %r in another" % (english, known, translated))
+            self.table.setdefault(english, set()).add(translated)
+            self.contexts[(context, english)] = translated
 
-    def __call__(self, english):
-        return self.table.get(english, english) if self.language != "en" else english
+    def __call__(self, english, context=None):
+        if self.language == "en":
+            return english
+        if context is not None:
+            return self.contexts.get((context, english), english)
+        found = self.table.get(english, {english})
+        if len(found) > 1:
+            raise ValueError("%r is %s in different windows: name the window" % (english, sorted(found)))
+        return next(iter(found))

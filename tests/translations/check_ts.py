@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Runs lupdate over the sources into a copy of each committed .ts file and fails on any entry
 that is unfinished (a text without its translation), vanished or obsolete (a translation whose
-text the code no longer has), or empty.
+text the code no longer has), or empty (a counted text's forms too); on a translation that lost
+a %1 of its text or the access key of a text that has one; and on a file whose language is not
+the one its name gives, since lupdate and lrelease take the plural forms from it.
 
 Usage: check_ts.py LUPDATE SOURCES TS_FILE... -- LUPDATE_OPTION...
 """
@@ -14,16 +16,44 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 
+import re
+
+PLACEHOLDER = re.compile(r"%(\d|n)")
+
+
+def access_key(text):
+    """Whether the text has an access key: an '&' before anything but another '&'."""
+    return re.search(r"&[^&\s]", text.replace("&&", "")) is not None
+
+
 def problems(path):
     found = []
-    for context in ElementTree.parse(path).getroot().iter("context"):
+    root = ElementTree.parse(path).getroot()
+    language = os.path.basename(path)[len("gallivex_"):-len(".ts")]
+    if root.get("language") != language:
+        found.append("the file says language=%r, its name %r" % (root.get("language"), language))
+    for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
+            source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
-            text = (translation.text or "") if translation is not None else ""
-            if kind in ("unfinished", "vanished", "obsolete", "missing") or not text:
-                found.append("%s: %s %r" % (name, kind or "empty", message.findtext("source")))
+            if translation is None:
+                texts = []
+            elif message.get("numerus") == "yes":
+                texts = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                texts = [translation.text or ""]
+            if kind in ("unfinished", "vanished", "obsolete", "missing") or not texts or not all(texts):
+                found.append("%s: %s %r" % (name, kind or "empty", source))
+                continue
+            wanted = set(PLACEHOLDER.findall(source)) - {"n"}
+            for text in texts:
+                lost = wanted - set(PLACEHOLDER.findall(text))
+                if lost:
+                    found.append("%s: %r lost %s in %r" % (name, source, ", ".join("%" + p for p in sorted(lost)), text))
+                if access_key(source) and not access_key(text):
+                    found.append("%s: %r lost its access key in %r" % (name, source, text))
     return found
 
 

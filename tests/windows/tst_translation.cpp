@@ -1,5 +1,7 @@
-// The German game: the language chosen from the desktop's, every window in German, and every
-// German text inside its control, at the controls' own sizes.
+// The game in every language it has: the language chosen from the desktop's, every window in
+// it, every text inside its control at the controls' own sizes, unique access keys, and the
+// boxes' buttons and Qt's own texts in the language. Each test runs once per translation the
+// build holds, so a new language joins by itself.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -13,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
+#include <QTimer>
 #include <QTest>
 #include <QTranslator>
 
@@ -22,6 +26,7 @@
 #include "rules/venues.h"
 #include "state/statefiles.h"
 #include "support/fakes.h"
+#include "ui/messages.h"
 #include "tst_frmHaupt_fixture.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
@@ -109,15 +114,32 @@ QList<int> headingStarts(const QString& caption, const QFontMetrics& metrics)
     return starts;
 }
 
-// The game's translations on or off: off, every text is the code's own English.
-void speakGerman(bool german)
+// The game speaks this language from now on ("": its own English): its own translation and
+// Qt's, as installTranslations() gives them to a desktop of that language.
+void speak(const QString& language)
 {
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        if (german)
-            QCoreApplication::installTranslator(translator);
-        else
-            QCoreApplication::removeTranslator(translator);
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
+    if (language.isEmpty())
+        return;
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    QVERIFY2(qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+             qPrintable(QStringLiteral("Qt's own texts in %1 (qt6-translations-l10n)").arg(language)));
+    QCoreApplication::installTranslator(qt);
+    auto* game = new QTranslator(QCoreApplication::instance());
+    QVERIFY(loadGameTranslation(*game, language));
+    QCoreApplication::installTranslator(game);
+}
+
+// One row per language the build has, each for every row that add() adds for it.
+void forEveryLanguage(const std::function<void(const QString& language)>& add)
+{
+    const QStringList languages = gameLanguages();
+    QVERIFY2(languages.contains(QStringLiteral("de")), qPrintable(languages.join(u' ')));
+    for (const QString& language : languages)
+        add(language);
 }
 
 void writeRace()
@@ -137,83 +159,109 @@ class tst_translation : public QObject {
 private slots:
     void gameLanguage_data();
     void gameLanguage();
-    void germanIsInstalled();
+    void desktopLanguageIsInstalled();
     void everyWindowFits_data();
     void everyWindowFits();
     void noWindowGrows_data() { everyWindowFits_data(); }
     void noWindowGrows();
+    void betHeadingsOverColumns_data();
     void betHeadingsOverColumns();
     void venueTextsFit_data();
     void venueTextsFit();
     void accessKeysDiffer_data();
     void accessKeysDiffer();
+    void boxButtons_data();
+    void boxButtons();
+    void qtTexts_data();
+    void qtTexts();
 };
 
 void tst_translation::gameLanguage_data()
 {
+    // The rule over a fixed set of translations, whichever the build holds.
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("language");
     QTest::newRow("German") << QStringList{"de-DE"} << "de";
     QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
-    QTest::newRow("German after a language the game lacks") << QStringList{"fr-FR", "de-DE"} << "de";
+    QTest::newRow("German after a language the game lacks") << QStringList{"sv-SE", "de-DE"} << "de";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
     QTest::newRow("American English") << QStringList{"en-US"} << "";
     QTest::newRow("C locale") << QStringList{"C"} << "";
-    QTest::newRow("only languages the game lacks") << QStringList{"fr-FR", "ja-JP"} << "";
+    QTest::newRow("C locale before Polish") << QStringList{"C", "pl-PL"} << "";
+    QTest::newRow("only languages the game lacks") << QStringList{"sv-SE", "ja-JP"} << "";
     QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "pl";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("Dutch of Belgium before French") << QStringList{"nl-BE", "fr-BE"} << "nl";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+    QTest::newRow("Brazilian Portuguese, underscored") << QStringList{"pt_BR"} << "pt_BR";
+    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal, then Brazil's") << QStringList{"pt-PT", "pt-BR"} << "pt_BR";
+    QTest::newRow("Portuguese, then Spanish") << QStringList{"pt-PT", "es-ES"} << "es";
+    QTest::newRow("Portuguese, then English") << QStringList{"pt-PT", "en-GB"} << "";
+    QTest::newRow("Portuguese, then languages the game lacks") << QStringList{"pt-PT", "sv-SE"} << "pt_BR";
+    QTest::newRow("Brazilian Portuguese before German") << QStringList{"pt-BR", "de-DE"} << "pt_BR";
+    QTest::newRow("English before Portuguese") << QStringList{"en-US", "pt-PT"} << "";
 }
 
 void tst_translation::gameLanguage()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
-    QCOMPARE(gx::gameLanguage(uiLanguages), language);
+    const QStringList available{"de", "es", "fr", "it", "nl", "pl", "pt_BR"};
+    QCOMPARE(gx::gameLanguage(uiLanguages, available), language);
 }
 
-void tst_translation::germanIsInstalled()
+void tst_translation::desktopLanguageIsInstalled()
 {
     // main() set LANG=de_DE.UTF-8 alone, as a German desktop does, and installed the translations.
     QCOMPARE(QCoreApplication::translate("gx::GameMenu", "&File"), QStringLiteral("&Datei"));
     QCOMPARE(QCoreApplication::translate("gx::bets", "You don't have so much money jet !"),
              QStringLiteral("So viel Geld haben Sie nicht!"));
-    // Qt's own buttons come from qtbase_de beside it.
-    QVERIFY(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")));
-    QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(plain(box.button(QMessageBox::Yes)->text()), QStringLiteral("Ja"));
-    QCOMPARE(plain(box.button(QMessageBox::No)->text()), QStringLiteral("Nein"));
+    // Qt's own texts come from qtbase_de beside it.
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Rückgängig"));
 }
 
 void tst_translation::everyWindowFits_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<std::function<QWidget*(test::GameFixture&)>>("open");
-    QTest::newRow("start") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmStart>(); });
-    QTest::newRow("idle") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmLeer>(); });
-    QTest::newRow("player count")
-        << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmHowManyPlayers>(); });
-    QTest::newRow("names") << std::function([](test::GameFixture& f) -> QWidget* {
-        state::writeHumanCount(2);
-        return f.shell.open<frmSelectingNames>();
+    const QList<std::pair<const char*, std::function<QWidget*(test::GameFixture&)>>> windows{
+        {"start", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmStart>(); }},
+        {"idle", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmLeer>(); }},
+        {"player count", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmHowManyPlayers>(); }},
+        {"names",
+         [](test::GameFixture& f) -> QWidget* {
+             state::writeHumanCount(2);
+             return f.shell.open<frmSelectingNames>();
+         }},
+        {"player names", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmPlayerNames>(); }},
+        {"next race",
+         [](test::GameFixture& f) -> QWidget* {
+             f.random.pushDraw(4, 6); // St. Louis, the longest caption
+             return f.shell.open<frmNextRace>();
+         }},
+        {"choosing", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmChoosing>(); }},
+        {"betting", [](test::GameFixture& f) -> QWidget* { return test::openBetting(f); }},
+        {"race", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmRennen>(); }},
+        {"results", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmRennergebnisse>(); }},
+        {"high score", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmHighScore>(); }},
+        {"top horses", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmTopHorses>(); }},
+        {"help", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmHelp>(); }},
+        {"info", [](test::GameFixture& f) -> QWidget* { return f.shell.open<frmInfo>(); }},
+    };
+    forEveryLanguage([&](const QString& language) {
+        for (const auto& [name, open] : windows)
+            QTest::addRow("%s %s", qPrintable(language), name) << language << open;
     });
-    QTest::newRow("player names")
-        << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmPlayerNames>(); });
-    QTest::newRow("next race") << std::function([](test::GameFixture& f) -> QWidget* {
-        f.random.pushDraw(4, 6); // St. Louis, the longest caption
-        return f.shell.open<frmNextRace>();
-    });
-    QTest::newRow("choosing") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmChoosing>(); });
-    QTest::newRow("betting") << std::function([](test::GameFixture& f) -> QWidget* { return test::openBetting(f); });
-    QTest::newRow("race") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmRennen>(); });
-    QTest::newRow("results")
-        << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmRennergebnisse>(); });
-    QTest::newRow("high score") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmHighScore>(); });
-    QTest::newRow("top horses") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmTopHorses>(); });
-    QTest::newRow("help") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmHelp>(); });
-    QTest::newRow("info") << std::function([](test::GameFixture& f) -> QWidget* { return f.shell.open<frmInfo>(); });
 }
 
 void tst_translation::everyWindowFits()
 {
+    QFETCH(QString, language);
     QFETCH(std::function<QWidget*(test::GameFixture&)>, open);
+    speak(language);
     test::GameFixture f;
     writeRace();
     QWidget* window = open(f);
@@ -223,71 +271,85 @@ void tst_translation::everyWindowFits()
 
 void tst_translation::noWindowGrows()
 {
-    // German is longer: the words were chosen shorter, so no control moves and none, nor a
-    // window that sizes itself to its texts, grows past its English size.
+    // Other languages are longer: the words were chosen shorter, so no control moves and none,
+    // nor a window that sizes itself to its texts, grows past its English size.
+    QFETCH(QString, language);
     QFETCH(std::function<QWidget*(test::GameFixture&)>, open);
     QMap<QString, QRect> english;
     {
-        speakGerman(false);
+        speak(QString());
         QCOMPARE(QCoreApplication::translate("gx::GameMenu", "&File"), QStringLiteral("&File"));
         test::GameFixture f;
         writeRace();
         QWidget* window = open(f);
         test::settle(5);
         english = geometries(window);
-        speakGerman(true);
     }
+    speak(language);
     test::GameFixture f;
     writeRace();
     QWidget* window = open(f);
     test::settle(5);
-    QCOMPARE(QCoreApplication::translate("gx::GameMenu", "&File"), QStringLiteral("&Datei"));
-    const QMap<QString, QRect> german = geometries(window);
-    QCOMPARE(german.keys(), english.keys());
-    for (auto it = german.cbegin(); it != german.cend(); ++it) {
+    const QMap<QString, QRect> translated = geometries(window);
+    QCOMPARE(translated.keys(), english.keys());
+    const QString whole = QStringLiteral("the window");
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
         const QRect was = english.value(it.key());
-        const QString where = QStringLiteral("%1 is %2 x %3 at %4, %5 in German, %6 x %7 at %8, %9 in English")
+        const QString where = QStringLiteral("%1 is %2 x %3 at %4, %5 in %6, %7 x %8 at %9, %10 in English")
                                   .arg(it.key()).arg(it->width()).arg(it->height()).arg(it->x()).arg(it->y())
-                                  .arg(was.width()).arg(was.height()).arg(was.x()).arg(was.y());
+                                  .arg(language).arg(was.width()).arg(was.height()).arg(was.x()).arg(was.y());
         // In a window of its English size every control stands within its English place (a
         // title that centres itself may draw in from both sides); one that sizes itself to shorter
-        // German texts centres them anew. A window's own place is the window system's.
-        if (it.key() != QStringLiteral("the window") && german.value(QStringLiteral("the window")).size() == english.value(QStringLiteral("the window")).size())
+        // texts centres them anew. A window's own place is the window system's.
+        if (it.key() != whole && translated.value(whole).size() == english.value(whole).size())
             QVERIFY2(was.contains(*it), qPrintable(where));
         QVERIFY2(it->width() <= was.width() && it->height() <= was.height(), qPrintable(where));
     }
 }
 
+void tst_translation::betHeadingsOverColumns_data()
+{
+    QTest::addColumn<QString>("language");
+    forEveryLanguage([](const QString& language) { QTest::newRow(qPrintable(language)) << language; });
+}
+
 void tst_translation::betHeadingsOverColumns()
 {
-    // The bet kinds' columns stand where the English headings start; the German caption's blanks
-    // put each of its headings over its column, to within half a blank.
+    // The bet kinds' columns stand where the English headings start; the translated caption's
+    // blanks put each of its headings over its column, to within half a blank.
+    QFETCH(QString, language);
+    speak(language);
     test::GameFixture f;
     writeRace();
     auto* betting = static_cast<frmHaupt*>(test::openBetting(f));
     const QFontMetrics metrics(betting->Frame1->font());
-    const QString german = betting->Frame1->title();
+    const QString translated = betting->Frame1->title();
     const QString english = QStringLiteral("Winn   Pool 1        Pool 2       Pool 3           ");
-    QCOMPARE(QCoreApplication::translate("gx::frmHaupt", qPrintable(english)), german);
-    QVERIFY(german != english);
-    const QList<int> want = headingStarts(english, metrics), got = headingStarts(german, metrics);
+    QCOMPARE(QCoreApplication::translate("gx::frmHaupt", qPrintable(english)), translated);
+    QVERIFY(translated != english);
+    const QList<int> want = headingStarts(english, metrics), got = headingStarts(translated, metrics);
     QCOMPARE(got.size(), want.size());
     for (qsizetype c = 0; c < want.size(); ++c)
         QVERIFY2(std::abs(got[c] - want[c]) <= metrics.horizontalAdvance(QLatin1Char(' ')) / 2,
                  qPrintable(QStringLiteral("heading %1 of \"%2\" starts at %3, its column at %4")
-                                .arg(c + 1).arg(german).arg(got[c]).arg(want[c])));
+                                .arg(c + 1).arg(translated).arg(got[c]).arg(want[c])));
 }
 
 void tst_translation::venueTextsFit_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("venue");
-    for (int venue = 1; venue <= venueCount; ++venue)
-        QTest::addRow("%d", venue) << venue;
+    forEveryLanguage([](const QString& language) {
+        for (int venue = 1; venue <= venueCount; ++venue)
+            QTest::addRow("%s %d", qPrintable(language), venue) << language << venue;
+    });
 }
 
 void tst_translation::venueTextsFit()
 {
+    QFETCH(QString, language);
     QFETCH(int, venue);
+    speak(language);
     test::GameFixture f;
     writeRace();
     state::writeVenue(venue);
@@ -310,14 +372,19 @@ void tst_translation::venueTextsFit()
 
 void tst_translation::accessKeysDiffer_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("betting");
-    QTest::newRow("idle window") << false;
-    QTest::newRow("betting window") << true;
+    forEveryLanguage([](const QString& language) {
+        QTest::addRow("%s idle window", qPrintable(language)) << language << false;
+        QTest::addRow("%s betting window", qPrintable(language)) << language << true;
+    });
 }
 
 void tst_translation::accessKeysDiffer()
 {
+    QFETCH(QString, language);
     QFETCH(bool, betting);
+    speak(language);
     test::GameFixture f;
     writeRace();
     QWidget* window = betting ? static_cast<QWidget*>(test::openBetting(f)) : f.shell.open<frmLeer>();
@@ -338,6 +405,70 @@ void tst_translation::accessKeysDiffer()
             keys.insert(key, text);
         }
     }
+}
+
+void tst_translation::boxButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    forEveryLanguage([](const QString& language) { QTest::newRow(qPrintable(language)) << language; });
+}
+
+void tst_translation::boxButtons()
+{
+    // The boxes' buttons are the game's own texts, so a desktop without Qt's translations reads
+    // them in the game's language too: only the game's translation is installed here.
+    QFETCH(QString, language);
+    speak(QString());
+    QTranslator game;
+    if (!language.isEmpty()) {
+        QVERIFY(loadGameTranslation(game, language));
+        QCoreApplication::installTranslator(&game);
+    }
+    auto removeGame = qScopeGuard([&] { QCoreApplication::removeTranslator(&game); });
+    QStringList shown;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    auto look = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton* button : box->buttons())
+            shown << button->text();
+        box->button(answer)->click();
+    };
+    BoxMessages messages;
+    QTimer::singleShot(0, look);
+    QVERIFY(!messages.ask(QStringLiteral("?"))); // answered No
+    answer = QMessageBox::Ok;
+    QTimer::singleShot(0, look);
+    messages.info(QStringLiteral("!"));
+    const QString yes = QCoreApplication::translate("gx::Messages", "&Yes");
+    const QString no = QCoreApplication::translate("gx::Messages", "&No");
+    const QString ok = QCoreApplication::translate("gx::Messages", "OK");
+    QCOMPARE(shown.size(), 3);
+    QVERIFY2(shown.contains(yes) && shown.contains(no) && shown.last() == ok, qPrintable(shown.join(u' ')));
+    if (!language.isEmpty())
+        QVERIFY2(yes != QStringLiteral("&Yes") && no != QStringLiteral("&No"), qPrintable(yes + u' ' + no));
+    // Yes and No answer to keys of their own.
+    const auto key = [](const QString& text) {
+        const qsizetype amp = text.indexOf(u'&');
+        return amp >= 0 && amp + 1 < text.size() ? text[amp + 1].toLower() : QChar();
+    };
+    QVERIFY2(!key(yes).isNull() && !key(no).isNull() && key(yes) != key(no), qPrintable(yes + u' ' + no));
+}
+
+void tst_translation::qtTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    forEveryLanguage([](const QString& language) { QTest::newRow(qPrintable(language)) << language; });
+}
+
+void tst_translation::qtTexts()
+{
+    // What Qt draws itself (a name box's context menu) speaks the language too.
+    QFETCH(QString, language);
+    speak(language);
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QStringLiteral("&Undo"));
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Paste") != QStringLiteral("&Paste"));
 }
 
 int main(int argc, char** argv)

@@ -1,10 +1,11 @@
-"""The German game. One scripted game is played twice under one frozen clock, so that every draw
-of chance comes out alike: in English (LANG=C.UTF-8) and in German (LANG=de_DE.UTF-8). In German
-every visible text of every window and box is collected: none may be left in English (names and
-proper nouns aside), and every German text of the translation must have shown. At every step the
-state files of the two games are byte for byte the same.
+"""The game in one of its languages. One scripted game is played twice under one frozen clock, so
+that every draw of chance comes out alike: in English (LANG=C.UTF-8) and in the language
+(LANG=de_DE.UTF-8, pt_BR.UTF-8 ...). In the language every visible text of every window and box is
+collected: none may be left in English (names and proper nouns aside), and every text of the
+translation must have shown. At every step the state files of the two games are byte for byte the
+same.
 
-Usage: test_german.py <binary> <screenshot dir>
+Usage: test_languages.py <binary> <screenshot dir> <language>
 """
 
 import os
@@ -24,8 +25,6 @@ FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 FAKETIME = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME": "2026-12-22 12:00:00",
             "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
-# Qt's own buttons of the boxes (qtbase_de).
-QT_BUTTONS = {"en": {"OK": "OK", "Yes": "Yes", "No": "No"}, "de": {"OK": "OK", "Yes": "Ja", "No": "Nein"}}
 
 # A high score list that money of two races cannot reach.
 HIGHSCORE = (b"Wilhelmina Wolf\r\nMaximilian Mohr\r\nAnn\r\nBob\r\nCleo\r\n"
@@ -38,7 +37,7 @@ NAMES = (list(sc.HORSES) + [PLAYER, "Human 1", "Computer 1", "Computer 2", "Comp
                             "Manhattan", "New York", "St. Louis", "Las Vegas", "Boston", "Virginia",
                             "Chicago", "Gallivex", "Brannoc", "C++20", "Qt 6 Widgets", "C++", "Qt",
                             "Microsoft Windows", "Pentium"])
-# Qt's English, which a German box must not show.
+# Qt's English, which a translated box must not show.
 QT_ENGLISH = {"Yes", "No", "Cancel", "Close"}
 
 
@@ -47,7 +46,7 @@ def plain(text):
 
 
 def words(text):
-    return {w.lower() for w in re.findall(r"[A-Za-zÄÖÜäöüß]{3,}", text)}
+    return {w.lower() for w in re.findall(r"[^\W\d_]{3,}", text)}
 
 
 class Look:
@@ -76,7 +75,9 @@ class Script:
 
     def __init__(self, binary, shots, language):
         self.T = Texts(language)
-        self.qt = QT_BUTTONS[language]
+        # The boxes' buttons, as the screen reader names them (without their access keys).
+        self.qt = {button: plain(self.T(english, "gx::Messages"))
+                   for button, english in (("OK", "OK"), ("Yes", "&Yes"), ("No", "&No"))}
         self.shots, self.language = shots, language
         self.game = PlayedGame(binary, env=dict(environment(language), **FAKETIME))
         self.look = Look(self.game)
@@ -247,13 +248,14 @@ class Script:
             game.press("1")
             game.wait_gone(count)
             names = game.wait_new_window(known + [count])
-            first = lambda: game.node(T("Player One:"), pyatspi.ROLE_TEXT).queryText().getText(0, -1)
+            player_one = T("Player One:", "gx::frmSelectingNames")
+            first = lambda: game.node(player_one, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
             wait_until("the default names", lambda: first() == "Human 1")
             self.look("names dialog")
-            game.set_text(T("Player One:"), "")
+            game.set_text(player_one, "")
             game.keys(names, "Return")
             self.box("Complete the Names !")
-            game.set_text(T("Player One:"), PLAYER)
+            game.set_text(player_one, PLAYER)
             known = game.window_ids(".")
             game.keys(names, "Return")
             game.wait_gone(names)
@@ -290,7 +292,7 @@ class Script:
             self.menu(betting, "Racing &Options", "&Player Names...")
             player_names = game.wait_new_window(known_side, self.caption())
             self.look("player names")
-            game.press(T("Cancel"))
+            game.press(T("Cancel", "gx::frmPlayerNames"))
             game.wait_gone(player_names)
             self.menu(betting, "&File", "Game &Paused")
             self.box("    -Game Paused-    ")
@@ -328,14 +330,16 @@ class Script:
         return self
 
 
-def english_left(texts):
-    """The German texts that are English: an English text of the code shown as it is, or a
-    text with an English word in it (names, proper nouns and state file names taken out first)."""
-    entries = list(messages("de"))
-    english_only = {plain(e) for _, e, g in entries if plain(e) != plain(g)}
+def english_left(language, texts):
+    """The texts of the language's game that are English: an English text of the code shown as
+    it is, or a text with an English word in it (names, proper nouns and state file names taken
+    out first). A word or text that the translation itself uses is no sign of English."""
+    entries = list(messages(language))
+    translated = {plain(t) for _, _, t in entries}
+    english_only = {plain(e) for _, e, t in entries if plain(e) != plain(t)} - translated
     english_words = set().union(*(words(e) for _, e, _ in entries)) | {w.lower() for w in QT_ENGLISH}
-    german_words = set().union(*(words(g) for _, _, g in entries))
-    suspicious = english_words - german_words
+    own_words = set().union(*(words(t) for _, _, t in entries))
+    suspicious = english_words - own_words
     left = []
     for text, where in sorted(texts.items()):
         rest = text
@@ -348,20 +352,26 @@ def english_left(texts):
     return left
 
 
-def german_unseen(texts):
-    """The German texts of the translation that never showed. The pictures' file names and the
+# Texts the game never shows in a window: the command line's (a terminal's; e2e/commandline
+# reads them there).
+NOT_IN_WINDOWS = {"gx::CommandLine"}
+
+
+def unseen(language, texts):
+    """The texts of the translation that never showed. The pictures' file names and the
     distances of venues not raced show nowhere alone."""
     shown = "\n".join(texts)
-    unseen = []
-    for context, english, german in messages("de"):
-        wanted = plain(german)
-        if ":/" in wanted or (context == "gx::venues" and re.match(r"^\d,\d mi$", wanted)):
+    found = []
+    for context, english, translated in messages(language):
+        wanted = plain(translated)
+        if context in NOT_IN_WINDOWS or ":/" in wanted \
+                or (context == "gx::venues" and re.match(r"^\d,\d Miles$", english)):
             continue
         if "%1" in wanted:
             wanted = wanted.split("%1")[0].strip()
         if wanted not in shown:
-            unseen.append("%s: %r" % (context, german))
-    return unseen
+            found.append("%s: %r" % (context, translated))
+    return found
 
 
 def numbers(texts):
@@ -369,39 +379,41 @@ def numbers(texts):
     return {t for t in texts if re.fullmatch(r"[-+$:,. 0-9]*[0-9][-+$:,. 0-9]*", t)}
 
 
-def german_game(binary, shots):
+def language_game(binary, shots, language):
     check(os.path.exists(FAKETIME_LIB), "libfaketime is not installed (scripts/setup test installs it)")
     english = Script(binary, shots, "en").play()
-    german = Script(binary, shots, "de").play()
+    played = Script(binary, shots, language).play()
+    T = played.T
 
-    left = english_left(german.look.texts)
-    check(not left, "English left in the German game:\n  " + "\n  ".join(left))
-    unseen = german_unseen(german.look.texts)
-    check(not unseen, "German texts that never showed:\n  " + "\n  ".join(unseen))
-    check("Das Wettfenster" in german.look.texts and "Gallivex – Hilfe" in german.look.texts, "the help page")
+    left = english_left(language, played.look.texts)
+    check(not left, "English left in the game in %s:\n  " % language + "\n  ".join(left))
+    never = unseen(language, played.look.texts)
+    check(not never, "texts of %s that never showed:\n  " % language + "\n  ".join(never))
+    check(T("The betting window") in played.look.texts and T("Gallivex - Help Index") in played.look.texts,
+          "the help page")
     # Money, the split time, the top horses' times and the high score amounts keep the game's own
-    # format: the numbers the German game showed are those the English one showed.
-    english_numbers, german_numbers = numbers(english.look.texts), numbers(german.look.texts)
-    check(german_numbers == english_numbers, "numbers shown only in English: %s, only in German: %s"
-          % (sorted(english_numbers - german_numbers), sorted(german_numbers - english_numbers)))
-    check({"1250000", "5000", "1: 36"} <= german_numbers, "the numbers looked at: %s" % sorted(german_numbers))
+    # format: the numbers the translated game showed are those the English one showed.
+    english_numbers, own_numbers = numbers(english.look.texts), numbers(played.look.texts)
+    check(own_numbers == english_numbers, "numbers shown only in English: %s, only in %s: %s"
+          % (sorted(english_numbers - own_numbers), language, sorted(own_numbers - english_numbers)))
+    check({"1250000", "5000", "1: 36"} <= own_numbers, "the numbers looked at: %s" % sorted(own_numbers))
 
-    check([w for w, _ in english.files] == [w for w, _ in german.files], "the same steps")
-    for (where, a), (_, b) in zip(english.files, german.files):
-        check(sorted(a) == sorted(b), "%s: the files %s in English, %s in German" % (where, sorted(a), sorted(b)))
+    check([w for w, _ in english.files] == [w for w, _ in played.files], "the same steps")
+    for (where, a), (_, b) in zip(english.files, played.files):
+        check(sorted(a) == sorted(b), "%s: the files %s in English, %s in %s" % (where, sorted(a), sorted(b), language))
         for name in a:
-            check(a[name] == b[name], "%s: %s is %r in English, %r in German" % (where, name, a[name], b[name]))
+            check(a[name] == b[name], "%s: %s is %r in English, %r in %s" % (where, name, a[name], b[name], language))
     # The scripted game did play: the list took the first player, the money ran out.
-    final = dict(german.files[-1][1])
+    final = dict(played.files[-1][1])
     check(final["highsc.dat"].startswith(PLAYER.encode() + b"\r\n"), "the list took %s" % PLAYER)
     check(final["money.dat"] == sc.encode_numbers([0, 0, 0, 0]), "money.dat %r" % final["money.dat"])
 
 
-def main(binary, shots):
-    cases = Cases("german")
-    cases.run(german_game, binary, shots)
+def main(binary, shots, language):
+    cases = Cases("languages/" + language)
+    cases.run(language_game, binary, shots, language)
     return cases.finish()
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "/tmp"))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))

@@ -147,16 +147,23 @@ class Game:
             raise GameError("xdotool %s: %s" % (" ".join(args), out.stderr.strip()))
         return out.stdout
 
+    @staticmethod
+    def _x_name(title_regex):
+        """The title pattern as xdotool's search sees a title: Qt writes the UTF-8 of a title
+        into the Latin-1 WM_NAME, which xdotool reads back a letter for each byte ("versão" as
+        "versÃ£o"). ASCII titles stay as they are."""
+        return title_regex.encode("utf-8").decode("latin-1")
+
     def window_ids(self, title_regex):
         """The game's mapped windows whose title matches, in the order X lists them."""
         out = self._xdotool("search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
-                            "--name", title_regex, check=False)
+                            "--name", self._x_name(title_regex), check=False)
         return [w for w in out.split() if w]
 
     def stacking(self, title_regex="."):
         """Every program's mapped windows whose title matches, bottom to top (with no window
         manager, X lists the screen's windows in their stacking order)."""
-        out = self._xdotool("search", "--onlyvisible", "--name", title_regex, check=False)
+        out = self._xdotool("search", "--onlyvisible", "--name", self._x_name(title_regex), check=False)
         return [w for w in out.split() if w]
 
     def title(self, window):

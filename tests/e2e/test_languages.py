@@ -200,7 +200,8 @@ class Script:
     def choose(self, venue):
         game = self.game
         known = game.window_ids(".")
-        city = sc.VENUES[venue].split(" ")[0]
+        # The venue's name as this language writes it ("Nowy Jork", "Wirginia" in Polish).
+        city = self.T(sc.VENUES[venue]).split(" ")[0]
         button = wait_until("the button of venue %d" % venue, lambda: pyatspi.findDescendant(
             game.app(), lambda b: b.getRole() == pyatspi.ROLE_PUSH_BUTTON and b.name.strip().startswith(city)))
         button.queryAction().doAction(0)

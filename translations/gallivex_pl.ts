@@ -387,7 +387,7 @@ Uwaga: jeśli nie chcesz (już) obstawiać, kliknij „Gotowe”.</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>W następnym oknie 10 koni walczy o zwycięstwo. W oknie „Najlepsze konie” widać, który koń jest najlepszy na jakim dystansie. Po wyścigu zobaczysz wyniki i nowy stan konta każdego gracza. Kto nie ma już pieniędzy, odpada z gry. Kto wygrał dużo pieniędzy, może wpisać się do tabeli wyników poleceniem „Wpisz do tabeli” w menu „Plik”.
+        <translation>W następnym oknie 10 koni walczy o zwycięstwo. W oknie „Najlepsze konie” widać, który koń jest najlepszy na jakim dystansie. Po gonitwie zobaczysz wyniki i nowy stan konta każdego gracza. Kto nie ma już pieniędzy, odpada z gry. Kto wygrał dużo pieniędzy, może wpisać się do tabeli wyników poleceniem „Wpisz do tabeli” w menu „Plik”.
 Udanej zabawy życzy Brannoc.</translation>
     </message>
     <message>

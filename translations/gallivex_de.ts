@@ -177,6 +177,17 @@ jedem Qt-Programm.</translation>
     </message>
 </context>
 <context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Ein Name kann nur Buchstaben des lateinischen Alphabets enthalten: %1 kann nicht übernommen werden.</numerusform>
+            <numerusform>Ein Name kann nur Buchstaben des lateinischen Alphabets enthalten: %1 können nicht übernommen werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>

@@ -74,9 +74,16 @@ bool loadGameTranslation(QTranslator& translator, const QString& language)
 
 void installTranslations()
 {
+    // The code's texts are written for a count of one; English's forms for more come from the
+    // plurals alone, asked last, after any language's own.
+    auto* plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral("%1/plurals_en.qm").arg(folder)))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
     const QString language = systemGameLanguage();
     if (language.isEmpty())
-        return; // the texts stay exactly as the code writes them
+        return; // every other text stays exactly as the code writes it
     auto* game = new QTranslator(QCoreApplication::instance());
     if (!loadGameTranslation(*game, language)) {
         delete game;

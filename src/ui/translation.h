@@ -31,7 +31,8 @@ QString systemGameLanguage();
 // it needs no application, so the command line can answer in the game's language too.
 bool loadGameTranslation(QTranslator& translator, const QString& language);
 // Installs the game's translation for the system's languages and Qt's own (qtbase_<lang>, for
-// what Qt draws itself) beside it; nothing for English. Needs the QApplication.
+// what Qt draws itself) beside it; for English only the plural forms of its counted texts.
+// Needs the QApplication.
 void installTranslations();
 
 } // namespace gx

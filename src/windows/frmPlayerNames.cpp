@@ -38,7 +38,7 @@ frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, gameCapti
         box->setObjectName(QStringLiteral("txt%1").arg(i + 1));
         box->setGeometry(twipsRect(1860, top, 2700, 360));
         box->setFont(rowFont);
-        makeNameBox(box);
+        makeNameBox(box, ctx.messages);
         Label2[i]->setBuddy(box);
     }
 

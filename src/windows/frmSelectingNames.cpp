@@ -40,7 +40,7 @@ frmSelectingNames::frmSelectingNames(Context& context)
 
         txtName[n] = new QLineEdit(this);
         txtName[n]->setObjectName(QStringLiteral("txtName%1").arg(n));
-        makeNameBox(txtName[n]);
+        makeNameBox(txtName[n], ctx.messages);
         QFont box = txtName[n]->font();
         box.setPointSizeF(11);
         txtName[n]->setFont(box);

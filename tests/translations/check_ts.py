@@ -3,7 +3,8 @@
 that is unfinished (a text without its translation), vanished or obsolete (a translation whose
 text the code no longer has), or empty (a counted text's forms too); on a translation that lost
 a %1 of its text or the access key of a text that has one; and on a file whose language is not
-the one its name gives, since lupdate and lrelease take the plural forms from it.
+the one its name gives, since lupdate and lrelease take the plural forms from it. A file named
+plurals_<lang>.ts holds the counted texts alone (lupdate -pluralonly): English's plural forms.
 
 Usage: check_ts.py LUPDATE SOURCES TS_FILE... -- LUPDATE_OPTION...
 """
@@ -29,8 +30,10 @@ def access_key(text):
 def problems(path):
     found = []
     root = ElementTree.parse(path).getroot()
-    language = os.path.basename(path)[len("gallivex_"):-len(".ts")]
-    if root.get("language") != language:
+    language = os.path.basename(path).split("_", 1)[1][:-len(".ts")]
+    said = root.get("language") or ""
+    # lupdate writes "pl_PL" into a new gallivex_pl.ts: the same language.
+    if said != language and not ("_" not in language and said.split("_")[0] == language):
         found.append("the file says language=%r, its name %r" % (root.get("language"), language))
     for context in root.iter("context"):
         name = context.findtext("name")
@@ -66,7 +69,8 @@ def main():
         for ts in ts_files:
             copy = os.path.join(folder, os.path.basename(ts))
             shutil.copyfile(ts, copy)
-            subprocess.run([lupdate, *options, sources, "-ts", copy], check=True, stdout=subprocess.DEVNULL)
+            only = ["-pluralonly"] if os.path.basename(ts).startswith("plurals_") else []
+            subprocess.run([lupdate, *options, *only, sources, "-ts", copy], check=True, stdout=subprocess.DEVNULL)
             found = problems(copy)
             for line in found:
                 print("%s: %s" % (os.path.basename(ts), line))

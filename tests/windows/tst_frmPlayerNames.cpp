@@ -31,6 +31,8 @@ private slots:
     void leavingWithoutOkWritesNothing_data();
     void leavingWithoutOkWritesNothing();
     void boxesTakeFifteenLatin1Characters();
+    void namesOfEveryAlphabetAsStored_data();
+    void namesOfEveryAlphabetAsStored();
     void openingAgainRaisesTheSameWindow();
 };
 
@@ -143,8 +145,53 @@ void tst_frmPlayerNames::boxesTakeFifteenLatin1Characters()
     type(box, QString::fromUtf8("\u00c5sa\u20ac0123456789ABCDEF"));
     // The euro sign has no Latin-1 byte and is refused; the rest stops at 15 characters.
     QCOMPARE(box->text(), QString::fromUtf8("\u00c5sa0123456789AB"));
+    test::settle();
+    QCOMPARE(f.messages.boxes.size(), 1);
+    QVERIFY(f.messages.boxes[0].text.contains(QString::fromUtf8("\u20ac")));
     w->cmdNameaenderung->click();
     QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("Jenny\r\nBo\r\n\xc5sa0123456789AB\r\nD\xf6rte\r\n"));
+}
+
+void tst_frmPlayerNames::namesOfEveryAlphabetAsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("Turkish") << QString::fromUtf8("Iris İşığı é") << QString::fromUtf8("Iris Isigi é")
+                             << QByteArray("Iris Isigi \xe9") << "";
+    QTest::newRow("ł") << QString::fromUtf8("Paweł") << QString::fromUtf8("Pawel") << QByteArray("Pawel") << "";
+    QTest::newRow("İ") << QString::fromUtf8("İlkay") << QString::fromUtf8("Ilkay") << QByteArray("Ilkay") << "";
+    QTest::newRow("ş") << QString::fromUtf8("Ayşe") << QString::fromUtf8("Ayse") << QByteArray("Ayse") << "";
+    QTest::newRow("ğ") << QString::fromUtf8("Doğan") << QString::fromUtf8("Dogan") << QByteArray("Dogan") << "";
+    QTest::newRow("é") << QString::fromUtf8("Renée") << QString::fromUtf8("Renée") << QByteArray("Ren\xe9\x65") << "";
+    QTest::newRow("a letter with no one-byte form") << QString::fromUtf8("Mei 梅") << QString::fromUtf8("Mei ")
+                                                    << QByteArray("Mei ") << QString::fromUtf8("梅");
+}
+
+void tst_frmPlayerNames::namesOfEveryAlphabetAsStored()
+{
+    // Typed over player three's name: shown as stored, written so, and shown so again.
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, refused);
+    test::GameFixture f;
+    f.folder.put("namen.dat", startNames);
+    auto* w = f.shell.open<frmPlayerNames>();
+    w->txt[3]->clear();
+    type(w->txt[3], typed);
+    QCOMPARE(w->txt[3]->text(), shown);
+    test::settle();
+    QCOMPARE(f.messages.boxes.size(), refused.isEmpty() ? 0 : 1);
+    if (!refused.isEmpty())
+        QVERIFY2(f.messages.boxes[0].text.contains(refused), qPrintable(f.messages.boxes[0].text));
+    QVERIFY(f.shell.find<frmPlayerNames>());
+    w->cmdNameaenderung->click();
+    QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("Jenny\r\nBo\r\n") + stored + QByteArray("\r\nD\xf6rte\r\n"));
+    test::settle();
+    auto* again = f.shell.open<frmPlayerNames>();
+    QCOMPARE(again->txt[3]->text(), shown);
 }
 
 void tst_frmPlayerNames::openingAgainRaisesTheSameWindow()

@@ -62,6 +62,8 @@ private slots:
     void okStoresNamesAndStartsRace();
     void nameBoxHoldsLatin1Only_data();
     void nameBoxHoldsLatin1Only();
+    void namesOfEveryAlphabetAsStored_data();
+    void namesOfEveryAlphabetAsStored();
     void escapeLeavesNamesDialog_data();
     void escapeLeavesNamesDialog();
     void newGameClosesTheLastGamesDialogs_data();
@@ -227,16 +229,21 @@ void NewGameTest::nameBoxHoldsLatin1Only_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("euro sign") << QStringLiteral("Zoë€") << QStringLiteral("Zoë");
-    QTest::newRow("Greek and Cyrillic") << QStringLiteral("AΩnЖa") << QStringLiteral("Ana");
-    QTest::newRow("beyond sixteen bits") << QStringLiteral("Jo🐎e") << QStringLiteral("Joe");
-    QTest::newRow("more than fifteen") << QStringLiteral("ABCDEFGHIJKLMNOPQRS") << QStringLiteral("ABCDEFGHIJKLMNO");
+    QTest::addColumn<bool>("told"); // a letter was refused, and the player is told so
+    QTest::newRow("euro sign") << QStringLiteral("Zoë€") << QStringLiteral("Zoë") << true;
+    QTest::newRow("Greek and Cyrillic") << QStringLiteral("AΩnЖa") << QStringLiteral("Ana") << true;
+    QTest::newRow("beyond sixteen bits") << QStringLiteral("Jo🐎e") << QStringLiteral("Joe") << true;
+    QTest::newRow("more than fifteen") << QStringLiteral("ABCDEFGHIJKLMNOPQRS") << QStringLiteral("ABCDEFGHIJKLMNO")
+                                       << false;
+    QTest::newRow("Polish, at the nearest letters") << QStringLiteral("Łukasz Wąż") << QStringLiteral("Lukasz Waz")
+                                                    << false;
 }
 
 void NewGameTest::nameBoxHoldsLatin1Only()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(bool, told);
     GameFixture f;
     frmSelectingNames* w = f.shell.open<frmSelectingNames>();
     for (int p = 1; p <= 4; ++p) {
@@ -246,7 +253,54 @@ void NewGameTest::nameBoxHoldsLatin1Only()
     // Pasted text is held to the same rule.
     w->txtName[1]->clear();
     w->txtName[1]->insert(typed);
-    QVERIFY(w->txtName[1]->text() != typed);
+    QCOMPARE(w->txtName[1]->text(), shown);
+    test::settle();
+    QCOMPARE(!f.messages.boxes.isEmpty(), told);
+}
+
+void NewGameTest::namesOfEveryAlphabetAsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("Turkish") << QStringLiteral("Iris İşığı é") << QStringLiteral("Iris Isigi é")
+                             << QByteArray("Iris Isigi \xe9") << "";
+    QTest::newRow("ł") << QStringLiteral("Paweł") << QStringLiteral("Pawel") << QByteArray("Pawel") << "";
+    QTest::newRow("İ") << QStringLiteral("İlkay") << QStringLiteral("Ilkay") << QByteArray("Ilkay") << "";
+    QTest::newRow("ş") << QStringLiteral("Ayşe") << QStringLiteral("Ayse") << QByteArray("Ayse") << "";
+    QTest::newRow("ğ") << QStringLiteral("Doğan") << QStringLiteral("Dogan") << QByteArray("Dogan") << "";
+    QTest::newRow("é") << QStringLiteral("Renée") << QStringLiteral("Renée") << QByteArray("Ren\xe9\x65") << "";
+    QTest::newRow("a letter with no one-byte form") << QStringLiteral("Mei 梅") << QStringLiteral("Mei ")
+                                                    << QByteArray("Mei ") << QStringLiteral("梅");
+}
+
+void NewGameTest::namesOfEveryAlphabetAsStored()
+{
+    // The name the box shows while it is typed is the name the file holds and the game reads
+    // back; a letter that has no place in the file is named in a box over the dialog.
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, refused);
+    GameFixture f;
+    state::writeStartValues();
+    frmSelectingNames* w = namesDialogFor(f, 1);
+    w->txtName[1]->clear();
+    type(w->txtName[1], typed);
+    QCOMPARE(w->txtName[1]->text(), shown);
+    test::settle();
+    if (refused.isEmpty()) {
+        QVERIFY(f.messages.boxes.isEmpty());
+    } else {
+        QCOMPARE(f.messages.boxes.size(), 1);
+        QVERIFY2(f.messages.boxes[0].text.contains(refused), qPrintable(f.messages.boxes[0].text));
+        QCOMPARE(visibleWindows(), (QStringList{"gx::frmLeer", "gx::frmSelectingNames"}));
+    }
+
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(f.folder.bytes("namen.dat"), stored + QByteArray("\r\nComputer 1\r\nComputer 2\r\nComputer 3\r\n"));
+    QCOMPARE(QString::fromLatin1(state::readNames()[0]), shown);
 }
 
 void NewGameTest::escapeLeavesNamesDialog_data()

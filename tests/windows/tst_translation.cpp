@@ -122,6 +122,9 @@ void speak(const QString& language)
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    auto* plurals = new QTranslator(QCoreApplication::instance());
+    QVERIFY(plurals->load(QStringLiteral(":/i18n/plurals_en.qm")));
+    QCoreApplication::installTranslator(plurals);
     if (language.isEmpty())
         return;
     auto* qt = new QTranslator(QCoreApplication::instance());
@@ -174,6 +177,8 @@ private slots:
     void boxButtons();
     void qtTexts_data();
     void qtTexts();
+    void countedTexts_data();
+    void countedTexts();
 };
 
 void tst_translation::gameLanguage_data()
@@ -469,6 +474,30 @@ void tst_translation::qtTexts()
     speak(language);
     QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QStringLiteral("&Undo"));
     QVERIFY(QCoreApplication::translate("QLineEdit", "&Paste") != QStringLiteral("&Paste"));
+}
+
+void tst_translation::countedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    forEveryLanguage([](const QString& language) { QTest::newRow(qPrintable(language)) << language; });
+}
+
+void tst_translation::countedTexts()
+{
+    // A text with a count says one file or several as the language says them; English too.
+    QFETCH(QString, language);
+    speak(language);
+    const char* unsaved = "Gallivex could not save %1. Check that the disk is not full: "
+                          "the game goes on, but this file keeps its earlier content.";
+    const QString one = QCoreApplication::translate("gx::Game", unsaved, nullptr, 1);
+    const QString two = QCoreApplication::translate("gx::Game", unsaved, nullptr, 2);
+    QVERIFY2(one != two, qPrintable(one));
+    QVERIFY(one.contains(QStringLiteral("%1")) && two.contains(QStringLiteral("%1")));
+    if (language.isEmpty()) {
+        QCOMPARE(one, QString::fromLatin1(unsaved));
+        QVERIFY2(two.endsWith(QStringLiteral("but these files keep their earlier content.")), qPrintable(two));
+    }
 }
 
 int main(int argc, char** argv)

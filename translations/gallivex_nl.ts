@@ -177,6 +177,17 @@ in elk Qt-programma.</translation>
     </message>
 </context>
 <context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Een naam kan alleen letters van het Latijnse alfabet bevatten: de letter %1 kan niet worden bewaard.</numerusform>
+            <numerusform>Een naam kan alleen letters van het Latijnse alfabet bevatten: de letters %1 kunnen niet worden bewaard.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>

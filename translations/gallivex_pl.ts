@@ -178,6 +178,18 @@ w każdym programie Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Imię może zawierać tylko litery alfabetu łacińskiego: nie można zachować litery %1.</numerusform>
+            <numerusform>Imię może zawierać tylko litery alfabetu łacińskiego: nie można zachować liter %1.</numerusform>
+            <numerusform>Imię może zawierać tylko litery alfabetu łacińskiego: nie można zachować liter %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>

@@ -177,6 +177,17 @@ como em qualquer programa Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::NameBox</name>
+    <message numerus="yes">
+        <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>
+        <extracomment>%1 is the letters a player typed into a name that the game cannot keep, one after the other with blanks between them; the count is how many.</extracomment>
+        <translation>
+            <numerusform>Um nome só pode ter letras do alfabeto latino: não é possível manter a letra %1.</numerusform>
+            <numerusform>Um nome só pode ter letras do alfabeto latino: não é possível manter as letras %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>

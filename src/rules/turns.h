@@ -1,9 +1,55 @@
-// Whose turn it is in the betting window, and when the window's timers have nothing to do.
+// The betting turn: whose turn it is, and what each event of the betting window must do next.
+//
+// The window holds a Turn and hands it to one of the four steps below at each event: a press
+// of "Place Horse" or "Placing Finished", a pass of the turn-order step or of the bankrupt
+// check. The step gives back what must happen, in order, as plain data; the window carries it
+// out (boxes, panel, files, the hand-over) and changes its Turn only as the actions say.
+// Nothing can change the turn while a step's boxes are open, so a step is worked out whole
+// from the turn it starts on.
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include "payout.h"
 
 namespace gx {
+
+using BankruptFlags = std::array<int, 4>; // players 1 to 4: 1 once his no-money message was shown
+
+// The turn as the betting window holds it between two events.
+struct Turn {
+    int player = 0;            // whose turn: 1 to 4; 0 until the race card is drawn
+    int humans = 1;            // players 1 to humans are human, the others computer players
+    Money money{};             // as read when the window opened; a player with 0 or less has none
+    std::array<int, 4> bets{}; // bets placed this race, players 1 to 4
+};
+
+// One thing the window does. The texts are marked for translation (texts.h) in the betting
+// window's context, which shows them.
+struct TurnAction {
+    enum Kind {
+        Player,         // the turn passes to `player`: the buttons wait for the next human
+        Panel,          // `player`'s caption, name and money in the player panel
+        EmptyPlacings,  // the three placing labels emptied
+        ClearBet,       // the horse, kind and stake controls cleared
+        Box,            // `text` in a box with OK
+        QuitQuestion,   // `text` with Yes and No: Yes ends the game at once and nothing after it happens
+        EmptySlots,     // `player`'s three bet slots get the empty record, slot 1 first
+        ComputerBet,    // `player`'s computer bet, drawn from the race card and stored in his slot 1
+        PlaceBet,       // the bet in the controls is `player`'s bet `slot`: its placing label and slot file
+        WriteFlags,     // "pleite.dat" written anew with `flags`
+        StartTurnOrder, // the turn-order step started at 50 ms, unless it runs already
+        Race,           // the betting window closes and the race window opens
+        Idle,           // the betting window closes and the idle window opens
+    };
+    Kind kind;
+    int player = 0;
+    int slot = 0;
+    const char* text = nullptr;
+    BankruptFlags flags{};
+};
+using TurnActions = std::vector<TurnAction>;
 
 // Player p (1 to 4) is human when p is at most the human player count: the humans come first.
 bool isHumanPlayer(int player, int humans);
@@ -12,6 +58,25 @@ bool isHumanPlayer(int player, int humans);
 // moves the turn on: a pass of the bankrupt check finds money and a pass of the turn-order
 // step finds no computer player, so neither changes anything. Player 0 (before the race card
 // is drawn) or a computer player, or a player without money, is for the passes to act on.
-bool turnWaitsForHuman(int currentPlayer, int humans, const Money& money);
+bool turnWaitsForHuman(const Turn& turn);
+
+// "Place Horse" once the bet in the controls has passed its checks: the next of the player's
+// three slots, or the box that all three are taken. Nothing on a computer player's turn.
+TurnActions placeHorse(const Turn& turn);
+
+// "Placing Finished": the next player in the panel with the bet controls cleared, or after
+// player 4 the race. Nothing on a computer player's turn, so a second quick press cannot pass
+// him over.
+TurnActions placingFinished(const Turn& turn);
+
+// One pass of the turn-order step: every computer player whose turn comes in this pass bets,
+// when he has money, after his announcement; after player 4 the race.
+TurnActions turnOrderPass(const Turn& turn);
+
+// One pass of the bankrupt check, with the flags as "pleite.dat" holds them: each player
+// without money whose turn comes in this pass is passed over, his slots emptied, and told of
+// once a program run (with the quit question when no human has money left). Player 4 without
+// money ends the betting: the race, or the good-bye and the idle window when nobody has money.
+TurnActions bankruptPass(const Turn& turn, const BankruptFlags& flags);
 
 } // namespace gx

@@ -38,26 +38,30 @@ QStringList gameLanguages()
 
 QString gameLanguage(const QStringList& uiLanguages, const QStringList& available)
 {
-    QString another; // the language in another country's form, kept while a better one may follow
+    // A language the game has only in another country's form ("pt_BR" for "pt-PT"): kept,
+    // while a later name of the same language may still find its own form.
+    QString another, anotherLanguage;
     for (const QString& name : uiLanguages) {
         const QLocale locale(name);
-        // English is the game's own, a language it speaks as it stands, so it comes before a
-        // country's form of an earlier one; a C locale asks for no translation either.
+        const QString language = QLocale::languageToCode(locale.language());
+        if (!another.isEmpty() && language != anotherLanguage)
+            continue;
+        // English is the game's own; a C locale asks for no translation either.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return QString();
-        const QString language = QLocale::languageToCode(locale.language());
-        // "pt-BR" names its country; a bare "pt" has one Qt fills in (Portugal), so the
-        // country counts only where the player wrote one.
+        // "pt-BR" names its country; a bare "pt" has one Qt fills in, so the country counts
+        // only where the player wrote one.
         const bool country = name.contains(u'-') || name.contains(u'_');
         const QString withCountry = language + u'_' + QLocale::territoryToCode(locale.territory());
         if (country && available.contains(withCountry))
             return withCountry;
         if (available.contains(language))
             return language;
-        if (another.isEmpty())
-            for (const QString& candidate : available)
-                if (candidate.startsWith(language + u'_'))
-                    another = candidate;
+        for (const QString& candidate : available)
+            if (another.isEmpty() && candidate.startsWith(language + u'_')) {
+                another = candidate;
+                anotherLanguage = language;
+            }
     }
     return another;
 }

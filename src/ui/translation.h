@@ -21,8 +21,8 @@ QStringList gameLanguages();
 // The language the game speaks for these desktop languages ("de-DE", "pt-BR" …, in the order
 // the player prefers them): the first of the available ones it asks for, or empty for English,
 // which comes before any later one, and for a C locale or none the game speaks. A language
-// the game has only in another country's form ("pt" and "pt-PT" for "pt_BR") takes that form
-// unless a later language of the list is one the game speaks as it stands.
+// the game has only in another country's form ("pt" and "pt-PT" for "pt_BR") takes that form,
+// before any later language, unless a later name of the same language finds its own form.
 QString gameLanguage(const QStringList& uiLanguages, const QStringList& available = gameLanguages());
 // The game's language for the system's languages (QLocale::system().uiLanguages(), from
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG).

@@ -1,4 +1,4 @@
-// The betting window: race card, bet entry, turn order, computer bets and bankrupt players.
+// The betting window: race card and bet entry; the turn (rules/turns) carried out on its controls.
 #include "frmHaupt.h"
 
 #include <QFontMetrics>
@@ -24,22 +24,14 @@ namespace gx {
 
 namespace {
 
-// What the window says for each player, translated where shown; index 0 unused.
-struct PlayerTexts {
-    const char* which;   // the panel's caption
-    const char* noMoney; // the bankrupt message
-    const char* bets;    // the computer player's announcement
+// The player panel's caption for each player, translated where shown; index 0 unused.
+const std::array<const char*, 5> panelCaptions = {
+    "",
+    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One:"),
+    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two:"),
+    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three:"),
+    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four:"),
 };
-const std::array<PlayerTexts, 5> playerTexts = {{
-    {"", "", ""},
-    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One has no money !"), ""},
-    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Tow has no money !"),
-     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two bets...")},
-    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three has no money !"),
-     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three bets...")},
-    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four has no money !"),
-     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four bets...")},
-}};
 
 //: The caption of the frame of bet kinds, four headings over four columns of kinds. The columns
 //: stand where the English headings start: the blanks between the headings put each over its column.
@@ -256,7 +248,7 @@ void frmHaupt::buildPlayerPanel(QWidget* inner)
     Image1 = frame.Image1;
     connect(Image1, &Picture::clicked, this, &frmHaupt::Image1_Click);
 
-    lblWhichPlayer = label(tr(playerTexts[1].which), "lblWhichPlayer", inner, twipsRect(2940, 4200, 4000, 480));
+    lblWhichPlayer = label(tr(panelCaptions[1]), "lblWhichPlayer", inner, twipsRect(2940, 4200, 4000, 480));
     lblWhichPlayer->setFont(titleFont(16));
 
     Label2 = label(tr("Name:"), "Label2", inner, twipsRect(2940, 4740, 1200, 360));
@@ -272,9 +264,9 @@ void frmHaupt::buildPlayerPanel(QWidget* inner)
 void frmHaupt::Form_Load()
 {
     // The racing speed and the choosing mode are marked by the menu as it is built.
-    betCounter_.fill(0);
-    money_ = state::readMoney();
-    humans_ = state::readHumanCount();
+    turn_.bets.fill(0);
+    turn_.money = state::readMoney();
+    turn_.humans = state::readHumanCount();
     venue_ = state::readVenue();
     names_ = state::readNames();
 }
@@ -299,27 +291,27 @@ void frmHaupt::tmrOrt_Timer()
 
 void frmHaupt::cmdPlaceHorse_Click()
 {
-    const int p = currentPlayer_;
-    if (p < 1 || p > 4 || !isHuman(p))
+    const int p = turn_.player;
+    if (!isHuman(p))
         return; // the race card is not drawn yet, or the turn is a computer player's
     const QByteArray stakeText = txtEinsatz->text().toLatin1();
     const auto refusal = betRefusal(std::string_view(stakeText.constData(), stakeText.size()),
                                     horseGroup->checkedButton() != nullptr,
-                                    kindGroup->checkedButton() != nullptr, money_[p - 1]);
+                                    kindGroup->checkedButton() != nullptr, turn_.money[p - 1]);
     if (refusal) {
         ctx.messages.info(ruleText("gx::bets", *refusal));
         return;
     }
-    const int s = ++betCounter_[p];
+    carryOut(placeHorse(turn_));
+}
+
+void frmHaupt::placeBet(int p, int s)
+{
+    turn_.bets[p - 1] = s;
     const Bet bet = eintrag();
-    if (s <= 3) {
-        const QByteArray kind = ruleText("gx::bets", kindText(bet.low, bet.high)).toLatin1();
-        showPlainText(lblPlacing[s], QString::fromLatin1(placingText(bet.horse, kind.toStdString(), bet.stake)));
-        state::writeBetSlot(p, s, bet);
-    } else {
-        ctx.messages.info(tr("You have already entered all your Placings."));
-        betCounter_[p] = 3;
-    }
+    const QByteArray kind = ruleText("gx::bets", kindText(bet.low, bet.high)).toLatin1();
+    showPlainText(lblPlacing[s], QString::fromLatin1(placingText(bet.horse, kind.toStdString(), bet.stake)));
+    state::writeBetSlot(p, s, bet);
 }
 
 RaceCard frmHaupt::readRaceCard() const
@@ -362,9 +354,9 @@ void frmHaupt::emptyPlacings()
 
 void frmHaupt::tragePlayerEin(int p)
 {
-    lblWhichPlayer->setText(tr(playerTexts[p].which));
+    lblWhichPlayer->setText(tr(panelCaptions[p]));
     showPlainText(lblName, QString::fromLatin1(names_[p - 1]));
-    lblMoney->setText(QString::number(money_[p - 1]));
+    lblMoney->setText(QString::number(turn_.money[p - 1]));
 }
 
 void frmHaupt::playerKeineTips(int p)
@@ -374,19 +366,7 @@ void frmHaupt::playerKeineTips(int p)
 
 void frmHaupt::cmdReady_Click()
 {
-    const int p = currentPlayer_;
-    if (!isHuman(p))
-        return; // a second quick press must not pass over the computer player whose turn it is
-    if (p >= 1 && p <= 3) {
-        // Whether the next player is a computer or has money is for the timers to find out.
-        tragePlayerEin(p + 1);
-        emptyPlacings();
-        ausstellen();
-        setCurrentPlayer(p + 1);
-    } else if (p == 4) {
-        ausstellen();
-        toRace();
-    }
+    carryOut(placingFinished(turn_));
 }
 
 void frmHaupt::tmrPlayerZaehler_Timer()
@@ -394,31 +374,76 @@ void frmHaupt::tmrPlayerZaehler_Timer()
     if (!isVisible())
         return;
     const RaceCard card = readRaceCard();
-    // One pass can play several computer turns in a row.
-    for (int p = 2; p <= 4; ++p) {
-        if (currentPlayer_ != p || isHuman(p))
-            continue;
-        if (hasMoney(p)) {
-            if (p > 2) { // player 2's panel was set when the turn passed to him
-                tragePlayerEin(p);
-                emptyPlacings();
+    if (carryOut(turnOrderPass(turn_), &card))
+        restWhileHumanBets();
+}
+
+void frmHaupt::tmrPlayerPleite_Timer()
+{
+    if (!isVisible() || turn_.player == 0)
+        return;
+    const state::Flags flags = state::readBankruptFlags();
+    if (carryOut(bankruptPass(turn_, flags)))
+        restWhileHumanBets();
+}
+
+bool frmHaupt::carryOut(const TurnActions& actions, const RaceCard* card)
+{
+    for (const TurnAction& a : actions) {
+        switch (a.kind) {
+        case TurnAction::Player:
+            setCurrentPlayer(a.player);
+            break;
+        case TurnAction::Panel:
+            tragePlayerEin(a.player);
+            break;
+        case TurnAction::EmptyPlacings:
+            emptyPlacings();
+            break;
+        case TurnAction::ClearBet:
+            ausstellen();
+            break;
+        case TurnAction::Box:
+            ctx.messages.info(ruleText("gx::frmHaupt", a.text));
+            break;
+        case TurnAction::QuitQuestion:
+            if (ctx.messages.ask(ruleText("gx::frmHaupt", a.text))) {
+                ctx.shell.exitGame();
+                return false;
             }
-            ctx.messages.info(tr(playerTexts[p].bets));
-            KI(p, card);
-        }
-        if (p < 4) {
-            setCurrentPlayer(p + 1);
-        } else {
+            break;
+        case TurnAction::EmptySlots:
+            playerKeineTips(a.player);
+            break;
+        case TurnAction::ComputerBet:
+            KI(a.player, card ? *card : readRaceCard());
+            break;
+        case TurnAction::PlaceBet:
+            placeBet(a.player, a.slot);
+            break;
+        case TurnAction::WriteFlags:
+            state::writeBankruptFlags(a.flags);
+            break;
+        case TurnAction::StartTurnOrder:
+            // Started once; a later pass must not restart it, which would put off its next pass.
+            if (isVisible() && !tmrPlayerZaehler->isActive())
+                tmrPlayerZaehler->start(50);
+            break;
+        case TurnAction::Race:
             toRace();
-            return;
+            break;
+        case TurnAction::Idle:
+            close();
+            ctx.shell.open<frmLeer>();
+            break;
         }
     }
-    restWhileHumanBets();
+    return isVisible();
 }
 
 void frmHaupt::setCurrentPlayer(int p)
 {
-    currentPlayer_ = p;
+    turn_.player = p;
     // A computer player's turn is the timers' to play: the buttons wait for the next human.
     cmdPlaceHorse->setEnabled(isHuman(p));
     cmdReady->setEnabled(isHuman(p));
@@ -431,7 +456,7 @@ void frmHaupt::restWhileHumanBets()
 {
     // Only the human's own "Placing Finished" can move this turn on: until then a pass of either
     // timer would change nothing, so they rest. A box still brings each its one pass after it.
-    if (!turnWaitsForHuman(currentPlayer_, humans_, money_))
+    if (!turnWaitsForHuman(turn_))
         return;
     tmrPlayerPleite->rest();
     tmrPlayerZaehler->rest();
@@ -442,59 +467,6 @@ void frmHaupt::KI(int p, const RaceCard& card)
     state::writeBetSlot(p, 1, computerBet(card, ctx.random));
 }
 
-void frmHaupt::tmrPlayerPleite_Timer()
-{
-    if (!isVisible() || currentPlayer_ == 0)
-        return;
-    state::Flags flags = state::readBankruptFlags();
-    for (int p = 1; p <= 3; ++p) {
-        if (currentPlayer_ != p || hasMoney(p))
-            continue;
-        setCurrentPlayer(p + 1);
-        if (flags[p - 1] == 0) {
-            ctx.messages.info(tr(playerTexts[p].noMoney));
-            if (aufhoerenP(p, humans_))
-                return;
-            flags[p - 1] = 1;
-        }
-        playerKeineTips(p);
-        tragePlayerEin(p + 1);
-    }
-    if (currentPlayer_ == 4 && !hasMoney(4)) {
-        if (flags[3] == 0) {
-            ctx.messages.info(tr(playerTexts[4].noMoney));
-            flags[3] = 1;
-        }
-        playerKeineTips(4);
-        if (!hasMoney(1) && !hasMoney(2) && !hasMoney(3)) {
-            // Nobody can bet any more: back to the idle window, the flags of this pass unwritten.
-            ctx.messages.info(tr("All Players have no money. Good Bye !"));
-            close();
-            ctx.shell.open<frmLeer>();
-            return;
-        }
-        toRace();
-    }
-    state::writeBankruptFlags(flags);
-    // Started once; a later pass must not restart it, which would put off its next pass.
-    if (isVisible() && !tmrPlayerZaehler->isActive())
-        tmrPlayerZaehler->start(50);
-    restWhileHumanBets();
-}
-
-bool frmHaupt::aufhoerenP(int n, int intAnzahlHumanPlayers)
-{
-    if (n > intAnzahlHumanPlayers)
-        return false;
-    for (int q = 1; q <= intAnzahlHumanPlayers; ++q)
-        if (q != n && hasMoney(q))
-            return false;
-    if (!ctx.messages.ask(tr("All human Players have no money. Do you want to quit now?")))
-        return false;
-    ctx.shell.exitGame();
-    return true;
-}
-
 void frmHaupt::toRace()
 {
     close();
@@ -503,12 +475,12 @@ void frmHaupt::toRace()
 
 void frmHaupt::mnuAddToHighscore_Click()
 {
-    const auto richest = richestPlayer(money_);
+    const auto richest = richestPlayer(turn_.money);
     if (!richest) {
         ctx.messages.info(tr("Two or more Players have the same money, so I can't add !"));
         return;
     }
-    const HighscoreEntry candidate{names_[*richest], money_[*richest]};
+    const HighscoreEntry candidate{names_[*richest], turn_.money[*richest]};
     const HighscoreList list = state::readHighscore();
     const auto rank = highscoreRank(list, candidate.amount);
     if (!rank) {

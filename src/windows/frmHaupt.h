@@ -84,24 +84,22 @@ private:
     void emptyPlacings();
     void tragePlayerEin(int p);
     void playerKeineTips(int p);
-    // Asks the quit question for player n when every human player is out of money; true
-    // when the player chose to quit, and the game has then ended.
-    bool aufhoerenP(int n, int intAnzahlHumanPlayers);
+    // Carries out what the turn's rules say must happen, in their order; the race card is the
+    // one the turn-order pass read for its computer bets. False once the window has handed
+    // over or the game has ended, when nothing more of this window runs.
+    bool carryOut(const TurnActions& actions, const RaceCard* card = nullptr);
+    void placeBet(int p, int s);
     void KI(int p, const RaceCard& card);
     void toRace();
-    bool isHuman(int p) const { return isHumanPlayer(p, humans_); }
+    bool isHuman(int p) const { return isHumanPlayer(p, turn_.humans); }
     void setCurrentPlayer(int p);
     void restWhileHumanBets();
     RaceCard readRaceCard() const;
-    bool hasMoney(int p) const { return money_[p - 1] > 0; }
 
-    std::array<int, 5> betCounter_{};  // bets placed this race by players 1 to 4; index 0 unused
-    Money money_{};                    // as read at opening; never changed here
+    Turn turn_;                        // whose turn, the money as read at opening, bets placed
     state::Names names_;               // as read at opening, also when renamed meanwhile
-    int humans_ = 1;
     int venue_ = 1;
     int raceCardNumber_ = 0;
-    int currentPlayer_ = 0;            // 0 until the race card is drawn: no turn before it
 };
 
 } // namespace gx

@@ -265,7 +265,7 @@ def placing_text(horse, kind, stake):
 
 def slot_bytes(horse, kind, stake):
     low, high = sc.KINDS[kind]
-    return b" 1 \r\n" + horse.encode("latin-1") + b"\r\n" + sc.encode_numbers([low, high, stake])
+    return sc.encode_numbers([1]) + sc.encode_texts([horse]) + sc.encode_numbers([low, high, stake])
 
 
 def place_bet(game, player, slot, horse, kind, stake, by_mouse=False):

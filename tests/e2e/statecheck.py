@@ -40,6 +40,7 @@ STRENGTH = {
 }
 
 SLOTS = [(p, s) for p in range(1, 5) for s in range(1, 4)]
+SLOT_NAMES = ["pl%d%d.dat" % (p, s) for p, s in SLOTS]
 EMPTY_SLOT = b" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n"
 CLEARED_HIGHSCORE = b"Anonym\r\n" * 5 + b" 0 \r\n" * 5
 
@@ -140,21 +141,54 @@ def _slot(values):
     return values
 
 
-SPECS = {
-    "speed.dat": ([num(1, 3)], None),
-    "auto.dat": ([num(0, 1)], None),
-    "ort.dat": ([num(1, 7)], None),
-    "money.dat": ([num()] * 4, None),
-    "namen.dat": ([txt(longest=15)] * 4, None),
-    "pleite.dat": ([num(0, 1)] * 4, None),
-    "hum.dat": ([num(1, 4)], None),
-    "horses.dat": ([txt(HORSES)] * 10, _race_card),
-    "results.dat": ([txt(HORSES)] * 10, _order),
-    "highsc.dat": ([txt(longest=15)] * 5 + [num()] * 5, _highscore),
-}
-for _p, _s in SLOTS:
-    SPECS[slot_name(_p, _s)] = ([num(0, 1), txt(HORSES + ("x",)), num(0, 10), num(0, 10),
-                                 num(0, 9999)], _slot)
+# -- the table of the files (tests/support/statefiles.txt) -------------------------------
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "statefiles.txt")
+WHOLE = {"race card": _race_card, "order": _order, "slot": _slot, "falling": _highscore}
+
+
+def _kind(word):
+    """One line's reader from its kind in the table."""
+    m = re.fullmatch(r"number (int32|(-?[0-9]+)\.\.(-?[0-9]+))", word)
+    if m:
+        return num() if m.group(1) == "int32" else num(int(m.group(2)), int(m.group(3)))
+    m = re.fullmatch(r"text ([0-9]+)", word)
+    if m:
+        return txt(longest=int(m.group(1)))
+    if word == "horse":
+        return txt(HORSES)
+    if word == "horse or x":
+        return txt(HORSES + ("x",))
+    raise ValueError("%s: no such kind of line: %r" % (TABLE, word))
+
+
+def _read_table(path):
+    specs, pays = {}, {}
+    with open(path, encoding="ascii") as f:
+        for raw in f:
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            if line.startswith("file "):
+                name, rest = line[5:].split(":", 1)
+                lines, _, whole = rest.partition("|")
+                kinds = []
+                for part in lines.split(","):
+                    m = re.fullmatch(r"([0-9]+) x (.+)", part.strip())
+                    count, word = (int(m.group(1)), m.group(2)) if m else (1, part.strip())
+                    kinds += [_kind(word)] * count
+                check = WHOLE[whole.strip()] if whole.strip() else None
+                names = [name.format(p=p, s=s) for p, s in SLOTS] if "{p}" in name else [name]
+                for n in names:
+                    specs[n] = (kinds, check)
+            elif line.startswith("pays "):
+                width, times = line[5:].split()
+                pays[int(width)] = int(times)
+            else:
+                raise ValueError("%s: %r" % (path, line))
+    return specs, pays
+
+
+SPECS, MULTIPLIER = _read_table(TABLE)
 
 
 def parse(name, data):
@@ -201,9 +235,6 @@ def snapshot(folder):
 
 
 # -- the rules, written afresh ------------------------------------------------------------
-MULTIPLIER = {0: 8, 1: 5, 2: 3, 4: 2}
-
-
 def payment(bet, order):
     _, horse, low, high, stake = bet
     for place, name in enumerate(order, 1):

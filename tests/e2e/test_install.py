@@ -4,6 +4,7 @@ keeps its files in the player's data folder, never in the folder it was started 
 
 import configparser
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -12,9 +13,11 @@ import xml.etree.ElementTree as ET
 import zlib
 
 from gamedriver import Game, XServer, check, wait_until
+from test_launcher import start_weston
 from test_start import START_FILES
 
 APP_ID = "net.gallivex.Gallivex"
+WM_CLASS = ("gallivex", "Gallivex")  # the X window's instance and class, which the entry names
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -49,6 +52,44 @@ def check_png(path, size):
     check(any(any(pixels[r * row + 1:(r + 1) * row]) for r in range(size)), path + " is empty")
 
 
+def exec_argv(value):
+    """The command line of a desktop entry's Exec, read as the desktop entry format says: the
+    string value's escapes first, then arguments split at spaces, in double quotes with \\" \\` \\$
+    and \\\\ escaped, and %% for a %."""
+    text, i = "", 0
+    while i < len(value):
+        if value[i] == "\\" and i + 1 < len(value):
+            text += {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}.get(value[i + 1], "\\" + value[i + 1])
+            i += 2
+        else:
+            text += value[i]
+            i += 1
+    argv, arg, quoted, started, i = [], "", False, False, 0
+    while i < len(text):
+        c = text[i]
+        if quoted and c == "\\" and i + 1 < len(text) and text[i + 1] in '"`$\\':
+            arg += text[i + 1]
+            i += 1
+        elif c == '"':
+            quoted, started = not quoted, True
+        elif c == " " and not quoted:
+            if started:
+                argv.append(arg)
+            arg, started = "", False
+        elif c == "%" and text[i + 1:i + 2] == "%":
+            arg, started = arg + "%", True
+            i += 1
+        else:
+            check(c != "%", "Exec has a field code: " + value)
+            check(quoted or c not in "\\\"'`$;&|<>()*?#~\t", "Exec has %r unquoted: %s" % (c, value))
+            arg, started = arg + c, True
+        i += 1
+    check(not quoted, "Exec has an unclosed quote: " + value)
+    if started:
+        argv.append(arg)
+    return argv
+
+
 def check_files(prefix, source):
     def at(*parts):
         return os.path.join(prefix, *parts)
@@ -71,7 +112,9 @@ def check_files(prefix, source):
     entry.optionxform = str
     entry.read(desktop, encoding="utf-8")
     entry = entry["Desktop Entry"]
-    check(entry.get("Exec") == "gallivex", "Exec=%s" % entry.get("Exec"))
+    # The menu starts the launcher by its full path: the prefix's bin need not be on PATH.
+    check(exec_argv(entry.get("Exec", "")) == [launcher], "Exec=%s names another program" % entry.get("Exec"))
+    check(entry.get("StartupWMClass") == WM_CLASS[1], "StartupWMClass=%s" % entry.get("StartupWMClass"))
     check(entry.get("Icon") == APP_ID, "Icon=%s" % entry.get("Icon"))
     check(entry.get("Type") == "Application" and entry.get("Terminal") == "false", "Type or Terminal")
     check(entry.get("Categories", "").split(";")[0] == "Game", "Categories=%s" % entry.get("Categories"))
@@ -99,6 +142,60 @@ def check_files(prefix, source):
     for size in ICON_SIZES:
         check_png(at("share", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png"), size)
     return launcher, game
+
+
+# Install prefixes whose names the entry's Exec must quote and escape, each a reserved character
+# of the desktop entry format or of the shell (cmake --install itself refuses a backslash).
+EXEC_PREFIXES = ["plain", "a space and 'single quotes'", 'a "double" quote, `ticks` and $HOME',
+                 "100% and %f", "semi;colon & (more) #"]
+
+
+def check_exec_quoting(build, root):
+    """Under prefixes with odd names the entry still names its launcher exactly, and validates."""
+    for name in EXEC_PREFIXES:
+        prefix = os.path.join(root, name)
+        run("cmake", "--install", build, "--prefix", prefix)
+        desktop = os.path.join(prefix, "share", "applications", APP_ID + ".desktop")
+        run("desktop-file-validate", desktop)
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(desktop, encoding="utf-8")
+        value = entry["Desktop Entry"]["Exec"]
+        check(exec_argv(value) == [os.path.join(prefix, "bin", "gallivex")], "%s: Exec=%s" % (name, value))
+
+
+def wm_class(display, window):
+    """The WM_CLASS of an X window, as xprop reads it: (instance, class)."""
+    out = run("xprop", "-display", display, "-id", str(window), "WM_CLASS").stdout
+    found = re.match(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"$', out.strip())
+    check(found, "no WM_CLASS on the window: " + out)
+    return found.groups()
+
+
+def check_wayland_app_id(launcher, root):
+    """On a Wayland desktop (the player chose the platform) the window's app id is the entry's
+    name, the desktop file name Qt reports, as the game's requests to the compositor show it."""
+    runtime = os.path.join(root, "runtime")
+    os.mkdir(runtime, 0o700)
+    weston, socket, _display = start_weston(runtime)
+    log = os.path.join(root, "wayland.log")
+    env = {"PATH": os.environ["PATH"], "HOME": root, "XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": socket,
+           "QT_QPA_PLATFORM": "wayland", "WAYLAND_DEBUG": "client", "LANG": "C.UTF-8"}
+    try:
+        with open(log, "w") as err:
+            game = subprocess.Popen([launcher], env=env, cwd=root, stdout=subprocess.DEVNULL, stderr=err)
+        try:
+            def app_ids():
+                with open(log, errors="replace") as f:
+                    return re.findall(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', f.read())
+            wait_until("the game's window to name its app id", lambda: app_ids() or game.poll() is not None)
+            check(set(app_ids()) == {APP_ID}, "the window's app id is %s, not %s" % (app_ids(), APP_ID))
+        finally:
+            game.kill()
+            game.wait(10)
+    finally:
+        weston.terminate()
+        weston.wait(10)
 
 
 def check_without_home(launcher):
@@ -131,7 +228,9 @@ def check_start(launcher, game_binary, xserver, root, case, xdg, where, not_ther
     if xdg is None:
         game.env.pop("XDG_DATA_HOME", None)
     with game:
-        game.wait_window("^ $")
+        start = game.wait_window("^ $")
+        # The desktop finds the window's entry, and its icon, by the window's class.
+        check(wm_class(xserver.display, start) == WM_CLASS, "%s: WM_CLASS %s" % (case, wm_class(xserver.display, start)))
         names = sorted(n for n, _ in START_FILES)
         wait_until(case + ": six start files in " + data,
                    lambda: os.path.isdir(data) and sorted(os.listdir(data)) == names)
@@ -162,6 +261,10 @@ def main(binary, shots, build, source):
                                 shots if i == 0 else None)
         finally:
             xserver.stop()
+        with tempfile.TemporaryDirectory(prefix="gallivex-wayland-") as root:
+            check_wayland_app_id(launcher, root)
+    with tempfile.TemporaryDirectory(prefix="gallivex-prefixes-") as root:
+        check_exec_quoting(build, root)
     print("install: 1 passed, 0 failed")
 
 

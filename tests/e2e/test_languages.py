@@ -256,6 +256,11 @@ class Script:
             game.set_text(player_one, "")
             game.keys(names, "Return")
             self.box("Complete the Names !")
+            # A name in another alphabet: kept at its nearest letters, the Chinese one refused.
+            game.set_text(player_one, "Iris İşığı 梅")
+            refused = T("A name can hold only letters of the Latin alphabet: %1 cannot be kept.")
+            self.box(refused.replace("%1", "梅"), where="name refused")
+            wait_until("the name as stored", lambda: first() == "Iris Isigi ")
             game.set_text(player_one, PLAYER)
             known = game.window_ids(".")
             game.keys(names, "Return")

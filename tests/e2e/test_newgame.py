@@ -9,11 +9,9 @@ import time
 
 import pyatspi
 
+import statecheck as sc
 from gamedriver import Game, check, new_game, start_to_idle, wait_until
 from gameplay import answer
-
-EMPTY_SLOT = b" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n"
-SLOTS = ["pl%d%d.dat" % (p, s) for p in range(1, 5) for s in range(1, 4)]
 
 
 # Typed, shown and stored: the names table.
@@ -93,14 +91,14 @@ def main(binary, shots):
         number = int(game.file("ort.dat").strip())
         check(1 <= number <= 6, "the drawn venue %d is one of the six" % number)
         game.screenshot(shots + "/nextrace.png")
-        check(not any(name in game.files() for name in SLOTS), "no slot before OK")
+        check(not any(name in game.files() for name in sc.SLOT_NAMES), "no slot before OK")
 
         known = game.window_ids(".")
         game.keys(next_race, "Return")  # OK is the default button
         game.wait_gone(next_race)
         game.wait_new_window(known)
-        for name in SLOTS:
-            check(game.file(name) == EMPTY_SLOT, name + " holds the empty record")
+        for name in sc.SLOT_NAMES:
+            check(game.file(name) == sc.EMPTY_SLOT, name + " holds the empty record")
     print("newgame: 1 passed, 0 failed")
 
 

@@ -1,3 +1,5 @@
+// The monkey's reading of the state files: the lines of each as the table of the files
+// (tests/support/statefiles.txt) gives them, then each file as a whole.
 #include "statecheck.h"
 
 #include <QDir>
@@ -6,63 +8,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "rules/bets.h"
 #include "rules/racecard.h"
 #include "rules/venues.h"
+#include "support/statefacts.h"
 
 namespace gx::monkey {
 
 namespace {
 
-// What each line of a file holds: a number within its bounds, or a text.
-struct Line {
-    bool number;
-    qint64 low = 0;
-    qint64 high = 0;
-};
-constexpr qint64 int32Low = std::numeric_limits<std::int32_t>::min();
-constexpr qint64 int32High = std::numeric_limits<std::int32_t>::max();
-const Line text{false};
-Line number(qint64 low, qint64 high)
-{
-    return Line{true, low, high};
-}
-
-bool isSlotFile(const QString& name)
-{
-    static const QRegularExpression slot(QStringLiteral("^pl[1-4][1-3]\\.dat$"));
-    return slot.match(name).hasMatch();
-}
-
-std::vector<Line> shapeOf(const QString& name)
-{
-    if (name == QLatin1String("speed.dat"))
-        return {number(1, 3)};
-    if (name == QLatin1String("auto.dat"))
-        return {number(0, 1)};
-    if (name == QLatin1String("ort.dat"))
-        return {number(1, 7)};
-    if (name == QLatin1String("hum.dat"))
-        return {number(1, 4)};
-    if (name == QLatin1String("money.dat"))
-        return std::vector<Line>(4, number(int32Low, int32High));
-    if (name == QLatin1String("pleite.dat"))
-        return std::vector<Line>(4, number(0, 1));
-    if (name == QLatin1String("namen.dat"))
-        return std::vector<Line>(4, text);
-    if (name == QLatin1String("horses.dat") || name == QLatin1String("results.dat"))
-        return std::vector<Line>(10, text);
-    if (name == QLatin1String("highsc.dat")) {
-        std::vector<Line> lines(5, text);
-        lines.insert(lines.end(), 5, number(int32Low, int32High));
-        return lines;
-    }
-    if (isSlotFile(name))
-        return {number(0, 1), text, number(0, 10), number(0, 10), number(0, 9999)};
-    return {};
-}
+using test::FileShape;
+using test::LineShape;
 
 // The lines without their CR LF; nothing unless every line, the last one too, ends in CR LF.
 std::optional<std::vector<std::string>> splitLines(const QByteArray& bytes)
@@ -104,22 +61,28 @@ bool isPermutationOfHorses(const std::vector<std::string>& lines)
     return std::is_permutation(lines.begin(), lines.end(), horseNames.begin(), horseNames.end());
 }
 
-QString valueFault(const QString& name, const std::vector<std::string>& lines)
+// The lines of a file of this shape, every line of its kind, looked at as a whole.
+QString valueFault(const FileShape& shape, const std::vector<std::string>& lines)
 {
-    if (name == QLatin1String("namen.dat")) {
-        for (const std::string& n : lines)
-            if (n.size() > 15)
-                return QStringLiteral("a name of more than 15 characters");
-    } else if (name == QLatin1String("horses.dat")) {
+    for (std::size_t i = 0; i < shape.lines.size(); ++i) {
+        const LineShape& kind = shape.lines[i];
+        const std::string& line = lines[i];
+        if (kind.kind == LineShape::Text && static_cast<int>(line.size()) > kind.longest)
+            return QStringLiteral("line %1 is longer than %2 characters").arg(i + 1).arg(kind.longest);
+        if ((kind.kind == LineShape::Horse || kind.kind == LineShape::HorseOrX) && !isHorse(line)
+            && !(kind.kind == LineShape::HorseOrX && line == "x"))
+            return QStringLiteral("line %1 names no horse").arg(i + 1);
+    }
+    if (shape.check == "race card") {
         bool drawn = false;
         for (int card = 1; card <= 3; ++card)
             drawn = drawn || std::equal(lines.begin(), lines.end(), raceCard(card).begin());
         if (!drawn)
             return QStringLiteral("none of the three race cards");
-    } else if (name == QLatin1String("results.dat")) {
+    } else if (shape.check == "order") {
         if (!isPermutationOfHorses(lines))
             return QStringLiteral("not the ten horses, each once");
-    } else if (isSlotFile(name)) {
+    } else if (shape.check == "slot") {
         const qint64 used = *numberValue(lines[0]), low = *numberValue(lines[2]),
                      high = *numberValue(lines[3]), stake = *numberValue(lines[4]);
         if (used == 0) {
@@ -132,6 +95,12 @@ QString valueFault(const QString& name, const std::vector<std::string>& lines)
             if (!isHorse(lines[1]) || !kind)
                 return QStringLiteral("a bet on no horse of the card or of no kind of bet");
         }
+    } else if (shape.check == "falling") {
+        for (std::size_t i = 6; i < lines.size(); ++i)
+            if (*numberValue(lines[i]) > *numberValue(lines[i - 1]))
+                return QStringLiteral("the amounts are not best first");
+    } else if (!shape.check.empty()) {
+        return QStringLiteral("the table of the files names no check %1").arg(QString::fromStdString(shape.check));
     }
     return {};
 }
@@ -171,24 +140,25 @@ Files readFolder(const QString& dir)
 
 QString formatFault(const QString& name, const QByteArray& bytes)
 {
-    const std::vector<Line> shape = shapeOf(name);
-    if (shape.empty())
+    const FileShape* shape = test::fileShape(name);
+    if (!shape)
         return QStringLiteral("a file the game has no use for");
     const auto lines = splitLines(bytes);
     if (!lines)
         return QStringLiteral("a line that does not end in CR LF");
-    if (lines->size() != shape.size())
-        return QStringLiteral("%1 lines, not %2").arg(lines->size()).arg(shape.size());
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        if (!shape[i].number)
+    if (lines->size() != shape->lines.size())
+        return QStringLiteral("%1 lines, not %2").arg(lines->size()).arg(shape->lines.size());
+    for (std::size_t i = 0; i < shape->lines.size(); ++i) {
+        const LineShape& kind = shape->lines[i];
+        if (kind.kind != LineShape::Number)
             continue;
         const auto v = numberValue((*lines)[i]);
         if (!v)
             return QStringLiteral("line %1 is no number as the game writes one").arg(i + 1);
-        if (*v < shape[i].low || *v > shape[i].high)
-            return QStringLiteral("line %1 holds %2, outside %3 to %4").arg(i + 1).arg(*v).arg(shape[i].low).arg(shape[i].high);
+        if (*v < kind.low || *v > kind.high)
+            return QStringLiteral("line %1 holds %2, outside %3 to %4").arg(i + 1).arg(*v).arg(kind.low).arg(kind.high);
     }
-    return valueFault(name, *lines);
+    return valueFault(*shape, *lines);
 }
 
 std::optional<Money> money(const Files& files)

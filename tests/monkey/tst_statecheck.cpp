@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "statecheck.h"
+#include "support/statefacts.h"
 
 using namespace gx;
 using namespace gx::monkey;
@@ -21,46 +22,9 @@ void tst_StateCheck::formatFault_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("sound");
 
-    QTest::newRow("speed") << "speed.dat" << QByteArray(" 2 \r\n") << true;
-    QTest::newRow("speed out of range") << "speed.dat" << QByteArray(" 4 \r\n") << false;
-    QTest::newRow("no blank before") << "ort.dat" << QByteArray("3 \r\n") << false;
-    QTest::newRow("no blank after") << "ort.dat" << QByteArray(" 3\r\n") << false;
-    QTest::newRow("leading zero") << "ort.dat" << QByteArray(" 03 \r\n") << false;
-    QTest::newRow("bare LF") << "hum.dat" << QByteArray(" 2 \n") << false;
-    QTest::newRow("no line end") << "hum.dat" << QByteArray(" 2 ") << false;
-    QTest::newRow("a line too many") << "hum.dat" << QByteArray(" 2 \r\n 2 \r\n") << false;
-    QTest::newRow("negative money") << "money.dat" << QByteArray(" 5000 \r\n-250 \r\n 0 \r\n 7 \r\n") << true;
-    QTest::newRow("minus zero") << "money.dat" << QByteArray(" 5000 \r\n-0 \r\n 0 \r\n 7 \r\n") << false;
-    QTest::newRow("money beyond 32 bits") << "money.dat" << QByteArray(" 2147483648 \r\n 0 \r\n 0 \r\n 0 \r\n") << false;
-    QTest::newRow("start names") << "namen.dat" << QByteArray("\r\n\r\n\r\n\r\n") << true;
-    QTest::newRow("name of sixteen") << "namen.dat" << QByteArray("ABCDEFGHIJKLMNOP\r\n\r\n\r\n\r\n") << false;
-    QTest::newRow("CR inside a name") << "namen.dat" << QByteArray("A\rB\r\n\r\n\r\n\r\n") << false;
-    QTest::newRow("flag 2") << "pleite.dat" << QByteArray(" 0 \r\n 2 \r\n 0 \r\n 0 \r\n") << false;
-    QTest::newRow("empty slot") << "pl11.dat" << QByteArray(" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n") << true;
-    QTest::newRow("computer bet") << "pl41.dat" << QByteArray(" 1 \r\nLouis\r\n 1 \r\n 1 \r\n 500 \r\n") << true;
-    QTest::newRow("negative stake") << "pl12.dat" << QByteArray(" 1 \r\nLouis\r\n 1 \r\n 1 \r\n-5 \r\n") << false;
-    QTest::newRow("no such kind") << "pl12.dat" << QByteArray(" 1 \r\nLouis\r\n 2 \r\n 5 \r\n 5 \r\n") << false;
-    QTest::newRow("no such horse") << "pl12.dat" << QByteArray(" 1 \r\n\r\n 1 \r\n 1 \r\n 5 \r\n") << false;
-    QTest::newRow("empty mark on a bet") << "pl12.dat" << QByteArray(" 0 \r\nLouis\r\n 1 \r\n 1 \r\n 5 \r\n") << false;
-    QTest::newRow("race card 1")
-        << "horses.dat"
-        << QByteArray("E.T.\r\nDark Marry\r\nFloyd\r\nThe Duke\r\nSimon\r\nFlying Queen\r\nBlack Woman\r\n"
-                      "Barbie Girl\r\nLouis\r\nOutbreak\r\n")
-        << true;
-    QTest::newRow("no race card")
-        << "horses.dat"
-        << QByteArray("Dark Marry\r\nE.T.\r\nFloyd\r\nThe Duke\r\nSimon\r\nFlying Queen\r\nBlack Woman\r\n"
-                      "Barbie Girl\r\nLouis\r\nOutbreak\r\n")
-        << false;
-    QTest::newRow("a horse twice")
-        << "results.dat"
-        << QByteArray("E.T.\r\nE.T.\r\nFloyd\r\nThe Duke\r\nSimon\r\nFlying Queen\r\nBlack Woman\r\n"
-                      "Barbie Girl\r\nLouis\r\nOutbreak\r\n")
-        << false;
-    QTest::newRow("cleared high score")
-        << "highsc.dat" << QByteArray("Anonym\r\nAnonym\r\nAnonym\r\nAnonym\r\nAnonym\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n")
-        << true;
-    QTest::newRow("a stray file") << "pl11.dat.tmp" << QByteArray(" 0 \r\n") << false;
+    // The cases the end-to-end checker is held to as well.
+    for (const test::StateCase& c : test::stateCases())
+        QTest::newRow(qPrintable(c.name)) << c.file << c.bytes << c.sound;
 }
 
 void tst_StateCheck::formatFault()

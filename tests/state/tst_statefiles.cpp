@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/statefiles.h"
+#include "support/filebytes.h"
 #include "support/testcore.h"
 
 using namespace gx;
@@ -83,10 +84,11 @@ const std::map<QString, std::function<QString()>>& readers()
     return table;
 }
 
+// A slot whose stake line is given as it stands, so a damaged one can be written.
 QByteArray slotFile(int used, const char* horse, int low, int high, const char* stake)
 {
-    return QByteArray::number(used).prepend(' ') + " \r\n" + horse + "\r\n " + QByteArray::number(low)
-        + " \r\n " + QByteArray::number(high) + " \r\n" + stake + "\r\n";
+    using namespace gx::test;
+    return numberBytes(used) + textBytes(horse) + numberBytes(low) + numberBytes(high) + textBytes(stake);
 }
 
 } // namespace

@@ -34,7 +34,9 @@ QStringList RecordingMessages::texts() const
     return list;
 }
 
-GameFixture::GameFixture()
+GameFixture::GameFixture() : GameFixture(random) {}
+
+GameFixture::GameFixture(Random& chance) : context{shell, messages, chance}
 {
     shell.setContext(context);
     QObject::connect(&shell, &Shell::gameEnded, [this] { ended = true; });

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 
+#include "filebytes.h"
 #include "testcore.h"
 #include "ui/context.h"
 #include "ui/messages.h"
@@ -38,17 +39,17 @@ public:
 // a real Shell whose end is recorded instead of ending the test program.
 struct GameFixture {
     GameFixture();
+    // The game's chance from this generator instead of the script, for as long as the fixture lives.
+    explicit GameFixture(Random& chance);
     ~GameFixture();
     WorkingFolder folder;
     RecordingMessages messages;
     ScriptedRandom random;
     Shell shell;
-    Context context{shell, messages, random};
+    Context context;
     bool ended = false;
 };
 
-// The empty bet slot record, byte for byte.
-inline const QByteArray emptySlot(" 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n");
 // "pl11.dat" … "pl43.dat" in the canonical order.
 QStringList slotFiles();
 // The class names of the game's windows the player can see, sorted.

@@ -1,4 +1,4 @@
-// The state files of a game in progress as bytes, read back by hand, and a race's money worked out by hand.
+// The state files of a game in progress read back by hand, and a race's money worked out by hand.
 #pragma once
 
 #include <QByteArray>
@@ -12,45 +12,10 @@
 
 #include "rules/bets.h"
 #include "rules/payout.h"
+#include "support/filebytes.h"
+#include "support/statefacts.h"
 
 namespace gx::test {
-
-inline QByteArray numberBytes(qint64 v)
-{
-    return (v < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(v) + " \r\n";
-}
-
-inline QByteArray textBytes(const std::string& text)
-{
-    return QByteArray::fromStdString(text) + "\r\n";
-}
-
-template <class Numbers> QByteArray numberFile(const Numbers& values)
-{
-    QByteArray bytes;
-    for (const auto v : values)
-        bytes += numberBytes(v);
-    return bytes;
-}
-
-template <class Texts> QByteArray textFile(const Texts& texts)
-{
-    QByteArray bytes;
-    for (const std::string& t : texts)
-        bytes += textBytes(t);
-    return bytes;
-}
-
-inline QByteArray betFile(const Bet& bet)
-{
-    return numberBytes(bet.used) + textBytes(bet.horse) + numberBytes(bet.low) + numberBytes(bet.high)
-           + numberBytes(bet.stake);
-}
-
-inline QString slotFileName(int player, int slot)
-{
-    return QStringLiteral("pl%1%2.dat").arg(player).arg(slot);
-}
 
 // The lines of a file the game wrote, without their CR LF.
 inline QList<QByteArray> fileLines(QByteArray bytes)
@@ -84,8 +49,8 @@ inline Bet betFromFile(const QByteArray& bytes, bool* ok)
 
 // The money after a race, from the old money, the finishing order and the twelve slots: every
 // stake is taken; a bet whose horse came in at a place from its low to its high place pays
-// its stake times 8 (win), 5 (two places), 3 (three places) or 2 (five places). A slot that
-// names no horse ("x", or an empty name) pays nothing. The sum is held at the 32-bit bounds.
+// its stake times what the table of the files says for its width. A slot that names no horse
+// ("x", or an empty name) pays nothing. The sum is held at the 32-bit bounds.
 inline Money moneyAfterRace(const Money& old, const FinishingOrder& order, const BetSlots& bets)
 {
     Money money{};
@@ -97,15 +62,8 @@ inline Money moneyAfterRace(const Money& old, const FinishingOrder& order, const
             bool wins = false;
             for (int k = bet.low; k <= bet.high; ++k)
                 wins = wins || (k >= 1 && k <= 10 && !bet.horse.empty() && order[k - 1] == bet.horse);
-            if (!wins)
-                continue;
-            switch (bet.high - bet.low) {
-            case 0: sum += 8LL * bet.stake; break;
-            case 1: sum += 5LL * bet.stake; break;
-            case 2: sum += 3LL * bet.stake; break;
-            case 4: sum += 2LL * bet.stake; break;
-            default: break;
-            }
+            if (wins)
+                sum += qint64(paysTimes(bet.high - bet.low)) * bet.stake;
         }
         money[p] = static_cast<std::int32_t>(std::clamp<qint64>(sum, std::numeric_limits<std::int32_t>::min(),
                                                                std::numeric_limits<std::int32_t>::max()));

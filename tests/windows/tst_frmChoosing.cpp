@@ -17,13 +17,11 @@ using gx::test::visibleWindows;
 
 namespace {
 
-const QByteArray leftoverBet(" 1 \r\nThe Duke\r\n 1 \r\n 10 \r\n 2000 \r\n");
-
-
+const QByteArray leftoverBet = gx::test::slotBytes("The Duke", 1, 10, 2000);
 
 QByteArray venueBytes(int n)
 {
-    return QByteArray(" ") + QByteArray::number(n) + " \r\n";
+    return gx::test::numberBytes(n);
 }
 
 } // namespace

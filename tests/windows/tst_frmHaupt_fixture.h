@@ -49,25 +49,9 @@ inline void scriptComputerBet(ScriptedRandom& random, int startNumber, int kind,
     random.pushDraw(stake, 3);
 }
 
-inline QString slotName(int player, int slot)
-{
-    return QStringLiteral("pl%1%2.dat").arg(player).arg(slot);
-}
-
-
-// A bet as its slot file holds it.
-inline QByteArray slotBytes(const QByteArray& horse, int low, int high, int stake)
-{
-    return " 1 \r\n" + horse + "\r\n " + QByteArray::number(low) + " \r\n " + QByteArray::number(high)
-           + " \r\n " + QByteArray::number(stake) + " \r\n";
-}
-
 inline QByteArray flagBytes(int p1, int p2, int p3, int p4)
 {
-    QByteArray bytes;
-    for (int v : {p1, p2, p3, p4})
-        bytes += " " + QByteArray::number(v) + " \r\n";
-    return bytes;
+    return numberFile({p1, p2, p3, p4});
 }
 
 // Chooses start number, bet kind (index into betKinds) and stake, as the player would.

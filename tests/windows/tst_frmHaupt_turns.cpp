@@ -1,4 +1,4 @@
-// The betting window's turn order: human turns, computer bets, bankrupt players, the hand-over.
+// The betting window carrying out its turn: human turns, computer bets, bankrupt players and the hand-over, as boxes, files and windows.
 #include <QAction>
 #include <QFile>
 #include <QPointer>
@@ -28,7 +28,7 @@ QList<QByteArray> slotFiles(const GameFixture& f)
     QList<QByteArray> list;
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 3; ++s)
-            list << f.folder.bytes(slotName(p, s));
+            list << f.folder.bytes(slotFileName(p, s));
     return list;
 }
 
@@ -210,47 +210,24 @@ private slots:
         QTest::newRow("all four, one human")
             << 1 << Money{0, -5, 0, -100} << state::Flags{0, 0, 0, 0} << QList<bool>{false}
             << QStringList{one, "?", two, three, four, bye} << unwritten << "1234" << "idle";
-        QTest::newRow("all four, two humans")
-            << 2 << Money{0, 0, 0, 0} << state::Flags{0, 0, 0, 0} << QList<bool>{false, false}
-            << QStringList{one, "?", two, "?", three, four, bye} << unwritten << "1234" << "idle";
-        QTest::newRow("all four, four humans")
-            << 4 << Money{-1, -2, -3, -4} << state::Flags{0, 0, 0, 0} << QList<bool>{false, false, false}
-            << QStringList{one, "?", two, "?", three, "?", four, bye} << unwritten << "1234" << "idle";
         QTest::newRow("all four, told before")
             << 3 << Money{0, 0, 0, 0} << state::Flags{1, 1, 1, 1} << QList<bool>{}
             << QStringList{bye} << flagBytes(1, 1, 1, 1) << "1234" << "idle";
         QTest::newRow("the one human, first time")
             << 1 << Money{0, 5000, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{false}
             << QStringList{one, "?"} << flagBytes(1, 0, 0, 0) << "1" << "Player Two:";
-        QTest::newRow("the one human, later race")
-            << 1 << Money{-700, 5000, 5000, 5000} << state::Flags{1, 0, 0, 0} << QList<bool>{}
-            << QStringList{} << flagBytes(1, 0, 0, 0) << "1" << "Player Two:";
-        QTest::newRow("two humans, player 2 has money")
-            << 2 << Money{0, 5000, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{}
-            << QStringList{one} << flagBytes(1, 0, 0, 0) << "1" << "Player Two:";
         QTest::newRow("two humans, both without money")
             << 2 << Money{0, 0, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{false, false}
             << QStringList{one, "?", two, "?"} << flagBytes(1, 1, 0, 0) << "12" << "Player Three:";
-        QTest::newRow("three humans, 1 and 3 without money")
-            << 3 << Money{0, 5000, 0, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{}
-            << QStringList{one} << flagBytes(1, 0, 0, 0) << "1" << "Player Two:";
         QTest::newRow("four humans, only player 4 has money")
             << 4 << Money{0, 0, 0, 10} << state::Flags{0, 0, 0, 0} << QList<bool>{}
             << QStringList{one, two, three} << flagBytes(1, 1, 1, 0) << "123" << "Player Four:";
-        QTest::newRow("four humans, only player 3 has money")
-            << 4 << Money{0, 0, 7, 0} << state::Flags{0, 0, 0, 0} << QList<bool>{}
-            << QStringList{one, two} << flagBytes(1, 1, 0, 0) << "12" << "Player Three:";
-        QTest::newRow("players 1 and 2 flagged, 3 and 4 new")
-            << 1 << Money{0, 0, 0, 1} << state::Flags{1, 1, 0, 0} << QList<bool>{}
-            << QStringList{three} << flagBytes(1, 1, 1, 0) << "123" << "Player Four:";
         QTest::newRow("one dollar is money")
             << 1 << Money{1, 5000, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{}
             << QStringList{} << unwritten << "" << "Player One:";
-        QTest::newRow("computers out, human has money")
-            << 1 << Money{5000, 0, 0, 0} << state::Flags{0, 0, 0, 0} << QList<bool>{}
-            << QStringList{} << unwritten << "" << "Player One:";
     }
-    // One bankrupt pass right after the race card is drawn.
+    // One bankrupt pass right after the race card is drawn, carried out: the boxes in order, the
+    // flags and slots written, the window that follows (every turn's actions: tst_turns).
     void bankrupt()
     {
         QFETCH(int, humans);

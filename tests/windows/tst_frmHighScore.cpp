@@ -17,10 +17,8 @@ QByteArray listBytes(const QStringList& names, const QList<int>& amounts)
 {
     QByteArray bytes;
     for (const QString& name : names)
-        bytes += name.toLatin1() + "\r\n";
-    for (int amount : amounts)
-        bytes += (amount < 0 ? QByteArray::number(amount) : " " + QByteArray::number(amount)) + " \r\n";
-    return bytes;
+        bytes += gx::test::textBytes(name.toLatin1());
+    return bytes + gx::test::numberFile(amounts);
 }
 
 const QByteArray clearedBytes = listBytes({"Anonym", "Anonym", "Anonym", "Anonym", "Anonym"}, {0, 0, 0, 0, 0});

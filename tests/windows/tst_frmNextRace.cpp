@@ -20,7 +20,7 @@ using gx::test::visibleWindows;
 
 namespace {
 
-const QByteArray leftoverBet(" 1 \r\nLouis\r\n 1 \r\n 1 \r\n 500 \r\n");
+const QByteArray leftoverBet = gx::test::slotBytes("Louis", 1, 1, 500);
 
 
 // Every file of the folder with its bytes.

@@ -11,6 +11,7 @@
 
 using namespace gx;
 using gx::test::GameFixture;
+using gx::test::numberBytes;
 
 namespace {
 
@@ -24,12 +25,6 @@ Bet bet(const char* horse, int low, int high, std::int32_t stake)
 }
 
 using Bets = std::vector<Bet>;
-
-// The bytes of one whole number line.
-QByteArray numberLine(qint64 v)
-{
-    return (v < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(v) + " \r\n";
-}
 
 bool isRed(const QLabel* label)
 {
@@ -162,13 +157,13 @@ void tst_frmRennergebnisse::settlement()
             QCOMPARE(isRed(w->lblpmPlayer[p]), gainRed);
             QCOMPARE(w->lblKontoPlayer[p]->text(), konto);
             QCOMPARE(isRed(w->lblKontoPlayer[p]), kontoRed);
-            expected += numberLine(stored);
+            expected += numberBytes(stored);
         } else {
             QCOMPARE(w->lblpmPlayer[p]->text(), QStringLiteral("+- 0"));
             QVERIFY(!isRed(w->lblpmPlayer[p]));
             QCOMPARE(w->lblKontoPlayer[p]->text(), QStringLiteral("5000"));
             QVERIFY(!isRed(w->lblKontoPlayer[p]));
-            expected += numberLine(5000);
+            expected += numberBytes(5000);
         }
         QVERIFY(w->lblpmPlayer[p]->alignment() & Qt::AlignRight);
         QVERIFY(w->lblKontoPlayer[p]->alignment() & Qt::AlignRight);
@@ -204,9 +199,9 @@ void tst_frmRennergebnisse::okEmptiesSlotsAndGoesOn()
         for (int s = 1; s <= 3; ++s)
             QCOMPARE(f.folder.bytes(QStringLiteral("pl%1%2.dat").arg(p).arg(s)), empty);
     // Player 1: 5000 - 300 + 800 (Floyd wins) + 1000 (Louis second); Simon, fifth, loses the rest.
-    QCOMPARE(f.folder.bytes("money.dat"), numberLine(6500) + numberLine(5000 - 21 - 22 - 23)
-                                              + numberLine(5000 - 31 - 32 - 33)
-                                              + numberLine(5000 - 41 - 42 - 43));
+    QCOMPARE(f.folder.bytes("money.dat"), numberBytes(6500) + numberBytes(5000 - 21 - 22 - 23)
+                                              + numberBytes(5000 - 31 - 32 - 33)
+                                              + numberBytes(5000 - 41 - 42 - 43));
     QVERIFY(!f.shell.find<frmRennergebnisse>());
     QVERIFY(f.shell.find<frmNextRace>());
     QVERIFY(!f.ended);

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <map>
 #include <random>
 
 #include "gamefiles.h"
+#include "monkey/statecheck.h"
 #include "rules/venues.h"
 #include "state/statefiles.h"
 #include "support/fakes.h"
@@ -25,34 +25,6 @@ using namespace gx::test;
 
 namespace {
 
-// The game's chance for the whole run from one seeded generator, so a failing run repeats.
-class SeededRandom : public Random {
-public:
-    void seedFromClock() override {}
-    double next() override { return generator() / 4294967296.0; }
-    std::mt19937 generator{1999};
-};
-
-// The game's services for the whole run, in a fresh folder.
-struct Run {
-    Run()
-    {
-        shell.setContext(context);
-        QObject::connect(&shell, &Shell::gameEnded, [this] { ended = true; });
-    }
-    ~Run()
-    {
-        shell.exitGame();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    WorkingFolder folder;
-    RecordingMessages messages;
-    SeededRandom random;
-    Shell shell;
-    Context context{shell, messages, random};
-    bool ended = false;
-};
-
 qint64 residentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -61,7 +33,7 @@ qint64 residentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-Money moneyFile(const Run& run, bool* ok)
+Money moneyFile(const GameFixture& run, bool* ok)
 {
     const QList<QByteArray> lines = fileLines(run.folder.bytes("money.dat"));
     Money money{};
@@ -71,7 +43,7 @@ Money moneyFile(const Run& run, bool* ok)
     return money;
 }
 
-FinishingOrder orderFile(const Run& run)
+FinishingOrder orderFile(const GameFixture& run)
 {
     const QList<QByteArray> lines = fileLines(run.folder.bytes("results.dat"));
     FinishingOrder order;
@@ -80,23 +52,14 @@ FinishingOrder orderFile(const Run& run)
     return order;
 }
 
-// The sizes each file's format allows for the values the game writes: one-digit numbers,
-// four amounts of 32 bits, names of up to fifteen letters, the ten horses, a bet of up to
-// 9999 on a horse of up to twelve letters.
-std::map<QString, std::pair<qsizetype, qsizetype>> sizeBounds()
+// The files a game in progress keeps: no high score list is ever made in this run.
+QStringList gameFiles()
 {
-    qsizetype card = 0;
-    for (std::string_view name : horseNames)
-        card += static_cast<qsizetype>(name.size()) + 2;
-    std::map<QString, std::pair<qsizetype, qsizetype>> bounds = {
-        {"speed.dat", {5, 5}},     {"auto.dat", {5, 5}},        {"ort.dat", {5, 5}},
-        {"hum.dat", {5, 5}},       {"pleite.dat", {20, 20}},    {"money.dat", {4 * 4, 4 * 14}},
-        {"namen.dat", {8, 4 * 17}}, {"horses.dat", {card, card}}, {"results.dat", {card, card}},
-    };
-    for (int p = 1; p <= 4; ++p)
-        for (int s = 1; s <= 3; ++s)
-            bounds[slotFileName(p, s)] = {23, 5 + 14 + 6 + 6 + 8};
-    return bounds;
+    QStringList names = {"auto.dat", "horses.dat", "hum.dat", "money.dat", "namen.dat",
+                         "ort.dat", "pleite.dat", "results.dat", "speed.dat"};
+    names += slotFiles();
+    names.sort();
+    return names;
 }
 
 void click(QWidget* w)
@@ -122,7 +85,9 @@ private slots:
 
 void tst_Soak::thousandRaces()
 {
-    Run run;
+    // The game's chance for the whole run from one seeded generator, so a failing run repeats.
+    TwisterRandom chance(1999);
+    GameFixture run(chance);
     // Every window sets its own colours, so the style's pictures of its buttons are cached
     // afresh for each opening until the pixmap cache reaches its cap (10 MiB). That cap is
     // Qt's; kept empty, the cache leaves the game's own memory to be measured.
@@ -134,7 +99,6 @@ void tst_Soak::thousandRaces()
     const Money newGame{5000, 5000, 5000, 5000};
     run.folder.put("money.dat", numberFile(newGame));
     std::mt19937 player(4711); // the human player's choices
-    const auto bounds = sizeBounds();
 
     QPointer<frmNextRace> next = run.shell.open<frmNextRace>();
     next->Timer1_Timer();
@@ -274,16 +238,12 @@ void tst_Soak::thousandRaces()
         QVERIFY(!bet && !race);
         QVERIFY(!run.ended);
 
-        // (b) Every file within its format's bounds, and no other file beside them.
-        QStringList expectedFiles;
-        for (const auto& [name, size] : bounds) {
-            expectedFiles << name;
-            const qsizetype actual = run.folder.bytes(name).size();
-            QVERIFY2(actual >= size.first && actual <= size.second,
-                     qPrintable(QStringLiteral("%1: %2 bytes").arg(name).arg(actual)));
+        // (b) Every file in its exact line format, so none grows, and no other file beside them.
+        QCOMPARE(run.folder.files(), gameFiles());
+        for (const QString& name : gameFiles()) {
+            const QString fault = monkey::formatFault(name, run.folder.bytes(name));
+            QVERIFY2(fault.isEmpty(), qPrintable(name + ": " + fault));
         }
-        expectedFiles.sort();
-        QCOMPARE(run.folder.files(), expectedFiles);
 
         // (c) One window open, and the same widgets as after the first race.
         QCOMPARE(run.shell.anyOpen(), true);

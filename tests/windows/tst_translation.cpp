@@ -185,36 +185,41 @@ void tst_translation::gameLanguage_data()
 {
     // The rule over a fixed set of translations, whichever the build holds.
     QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("available");
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << QStringList{"de-DE"} << "de";
-    QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
-    QTest::newRow("German after a language the game lacks") << QStringList{"sv-SE", "de-DE"} << "de";
-    QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
-    QTest::newRow("American English") << QStringList{"en-US"} << "";
-    QTest::newRow("C locale") << QStringList{"C"} << "";
-    QTest::newRow("C locale before Polish") << QStringList{"C", "pl-PL"} << "";
-    QTest::newRow("only languages the game lacks") << QStringList{"sv-SE", "ja-JP"} << "";
-    QTest::newRow("none") << QStringList{} << "";
-    QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "pl";
-    QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
-    QTest::newRow("Dutch of Belgium before French") << QStringList{"nl-BE", "fr-BE"} << "nl";
-    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
-    QTest::newRow("Brazilian Portuguese, underscored") << QStringList{"pt_BR"} << "pt_BR";
-    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR";
-    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "pt_BR";
-    QTest::newRow("Portuguese of Portugal, then Brazil's") << QStringList{"pt-PT", "pt-BR"} << "pt_BR";
-    QTest::newRow("Portuguese, then Spanish") << QStringList{"pt-PT", "es-ES"} << "es";
-    QTest::newRow("Portuguese, then English") << QStringList{"pt-PT", "en-GB"} << "";
-    QTest::newRow("Portuguese, then languages the game lacks") << QStringList{"pt-PT", "sv-SE"} << "pt_BR";
-    QTest::newRow("Brazilian Portuguese before German") << QStringList{"pt-BR", "de-DE"} << "pt_BR";
-    QTest::newRow("English before Portuguese") << QStringList{"en-US", "pt-PT"} << "";
+    const QStringList eight{"de", "es", "fr", "it", "nl", "pl", "pt_BR"};
+    QTest::newRow("German") << QStringList{"de-DE"} << eight << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << eight << "de";
+    QTest::newRow("German after a language the game lacks") << QStringList{"sv-SE", "de-DE"} << eight << "de";
+    QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << eight << "";
+    QTest::newRow("American English") << QStringList{"en-US"} << eight << "";
+    QTest::newRow("C locale") << QStringList{"C"} << eight << "";
+    QTest::newRow("C locale before Polish") << QStringList{"C", "pl-PL"} << eight << "";
+    QTest::newRow("only languages the game lacks") << QStringList{"sv-SE", "ja-JP"} << eight << "";
+    QTest::newRow("none") << QStringList{} << eight << "";
+    QTest::newRow("Polish") << QStringList{"pl-PL", "pl-Latn-PL"} << eight << "pl";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA"} << eight << "fr";
+    QTest::newRow("Dutch of Belgium before French") << QStringList{"nl-BE", "fr-BE"} << eight << "nl";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << eight << "pt_BR";
+    QTest::newRow("Brazilian Portuguese, underscored") << QStringList{"pt_BR"} << eight << "pt_BR";
+    QTest::newRow("Portuguese") << QStringList{"pt"} << eight << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "pt-Latn-PT"} << eight << "pt_BR";
+    QTest::newRow("Portuguese, then Brazil's") << QStringList{"pt-PT", "pt-BR"} << eight << "pt_BR";
+    QTest::newRow("Portuguese, then Spanish") << QStringList{"pt-PT", "es-ES"} << eight << "pt_BR";
+    QTest::newRow("Portuguese, then English") << QStringList{"pt-PT", "pt", "en"} << eight << "pt_BR";
+    QTest::newRow("Brazilian Portuguese before German") << QStringList{"pt-BR", "de-DE"} << eight << "pt_BR";
+    QTest::newRow("English before Portuguese") << QStringList{"en-US", "pt-PT"} << eight << "";
+    QTest::newRow("Portugal's own form, later") << QStringList{"pt", "pt-PT"} << QStringList{"pt_BR", "pt_PT"}
+                                                << "pt_PT";
+    QTest::newRow("no Portuguese at all") << QStringList{"pt-PT", "de-DE"} << QStringList{"de"} << "de";
+    QTest::newRow("no translation at all") << QStringList{"de-DE"} << QStringList{} << "";
 }
 
 void tst_translation::gameLanguage()
 {
     QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, available);
     QFETCH(QString, language);
-    const QStringList available{"de", "es", "fr", "it", "nl", "pl", "pt_BR"};
     QCOMPARE(gx::gameLanguage(uiLanguages, available), language);
 }
 

@@ -217,6 +217,10 @@ jedem Qt-Programm.</translation>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
         <translation>Wo soll das nächste          Rennen laufen?</translation>
     </message>
+    <message>
+        <source>Choosing the Place</source>
+        <translation>Wahl des Rennorts</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHaupt</name>
@@ -329,6 +333,47 @@ jedem Qt-Programm.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Die Bestenliste wurde gelöscht.</translation>
     </message>
+    <message>
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 Dollar auf %2 zum Sieg.</translation>
+    </message>
+    <message>
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 Dollar auf %2, Plätze %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>Pool %1, places %2 to %3</source>
+        <translation>Pool %1, Plätze %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Wetten</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Kind of bet</source>
+        <translation>Art der Wette</translation>
+    </message>
+    <message>
+        <source>Betting for the race at %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Wetten für das Rennen in %1.</translation>
+    </message>
+    <message>
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1, du bist dran: %2 Dollar.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 setzt %2</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHelp</name>
@@ -408,6 +453,14 @@ See the readme file for details.</source>
 Gallivex wurde lange getestet und auf Fehler geprüft. Wenn Sie trotzdem einen finden oder eine Frage zum Spiel haben, wenden Sie sich an die Entwickler von Gallivex.
 Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
     </message>
+    <message>
+        <source>Help Index</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Scroll the help page</source>
+        <translation>Hilfeseite blättern</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -423,12 +476,26 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1. %2, %3 Dollar</translation>
+    </message>
+    <message>
+        <source>High Score: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Bestenliste: %1.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
         <translation>Wie viele Leute spielen?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
     </message>
 </context>
 <context>
@@ -457,6 +524,17 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmLeer</name>
+    <message>
+        <source>Gallivex, no game</source>
+        <translation>Gallivex, kein Spiel</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>
@@ -467,6 +545,10 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Race</source>
+        <translation>Nächstes Rennen</translation>
     </message>
 </context>
 <context>
@@ -506,6 +588,25 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>Split Time:</source>
         <translation>Siegerzeit:</translation>
     </message>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Das Rennen läuft.</translation>
+    </message>
+    <message>
+        <source>%1 leads.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 führt.</translation>
+    </message>
+    <message>
+        <source>At the finish: 1. %1, 2. %2, 3. %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Im Ziel: 1. %1, 2. %2, 3. %3.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmRennergebnisse</name>
@@ -536,6 +637,30 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
     <message>
         <source>OK, go to next Race</source>
         <translation>OK, zum nächsten Rennen</translation>
+    </message>
+    <message>
+        <source>Race Results</source>
+        <translation>Rennergebnisse</translation>
+    </message>
+    <message>
+        <source>Finishing order: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Zieleinlauf: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 gewinnt %2 Dollar, hat jetzt %3 Dollar.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 verliert %2 Dollar, hat jetzt %3 Dollar.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 behält %2 Dollar.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +693,10 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>(Name)</source>
         <translation>(Name)</translation>
     </message>
+    <message>
+        <source>Player Names</source>
+        <translation>Spielernamen</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmStart</name>
@@ -586,6 +715,10 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
     <message>
         <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
         <translation>Wählen Sie „Neues Spiel“ im Menü „Datei“, um ein neues Spiel zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Gallivex</source>
+        <translation>Gallivex</translation>
     </message>
 </context>
 <context>

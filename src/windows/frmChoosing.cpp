@@ -112,6 +112,7 @@ constexpr std::array<Place, 8> places = {{
 frmChoosing::frmChoosing(Context& context) : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(6405, 4350);
+    setAccessibleName(tr("Choosing the Place")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     //: Ten blanks end the first line: the label is just wide enough for the words before them.

@@ -17,6 +17,7 @@
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "rules/random.h"
+#include "ui/accessibility.h"
 #include "ui/shell.h"
 #include "ui/translation.h"
 
@@ -62,6 +63,25 @@ void setPointSize(QWidget* w, double points, bool bold = false)
     w->setFont(font);
 }
 
+// A bet as a screen reader says it: "100 dollars on Barbie Girl to win."
+QString spokenBet(const Bet& bet)
+{
+    const QString horse = QString::fromLatin1(bet.horse);
+    if (bet.low == 1 && bet.high == 1)
+        //: Spoken by a screen reader, never shown.
+        return frmHaupt::tr("%1 dollars on %2 to win.").arg(bet.stake).arg(horse);
+    //: Spoken by a screen reader, never shown.
+    return frmHaupt::tr("%1 dollars on %2, places %3 to %4.").arg(bet.stake).arg(horse).arg(bet.low).arg(bet.high);
+}
+
+// A bet kind's option as a screen reader names it, with its column: "Win", "Pool 1, places 1 to 2".
+QString spokenKind(const BetKind& kind)
+{
+    if (kind.column == 0)
+        return ruleText("gx::bets", kind.caption);
+    return frmHaupt::tr("Pool %1, places %2 to %3").arg(kind.column).arg(kind.low).arg(kind.high);
+}
+
 void uncheckAll(QButtonGroup* group)
 {
     // An exclusive group keeps one button checked; it lets go only while not exclusive.
@@ -76,6 +96,7 @@ void uncheckAll(QButtonGroup* group)
 frmHaupt::frmHaupt(Context& context) : GameWindow(context, gameCaption(), true)
 {
     QWidget* inner = mainWindowInner(this);
+    setAccessibleName(tr("Betting")); // what a screen reader calls the window
     menu = new GameMenu(ctx, this, GameMenu::Host::Betting);
     connect(menu->mnuAddToHighscore, &QAction::triggered, this, &frmHaupt::mnuAddToHighscore_Click);
     connect(menu->mnuClearHighscore, &QAction::triggered, this, &frmHaupt::mnuClearHighscore_Click);
@@ -127,6 +148,10 @@ void frmHaupt::buildRaceCard(QWidget* inner)
         optHorse[k]->setObjectName(QStringLiteral("optHorse%1").arg(k));
         optHorse[k]->setGeometry(twipsRect(570, top, 1620, 300));
         horseGroup->addButton(optHorse[k], k);
+        // Read as its start number and horse, and its place on the card.
+        optHorse[k]->setAccessibleName(QString::number(k));
+        optHorse[k]->setAccessibleDescription(tr("%1 of %2").arg(k).arg(10));
+        lblStartNumber[k]->setBuddy(optHorse[k]);
     }
 }
 
@@ -135,6 +160,9 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     const QString caption = tr(frameCaption);
     Frame1 = new QGroupBox(caption, inner);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    // The caption's columns name each option; the caption itself stays readable as the description.
+    Frame1->setAccessibleName(tr("Kind of bet"));
+    Frame1->setAccessibleDescription(caption);
     setPointSize(Frame1, 10, true);
 
     // The columns stand under the words of the caption, wherever the face puts them.
@@ -185,6 +213,7 @@ void frmHaupt::buildBetKinds(QWidget* inner)
         const int top = twips(horseRowTop(2 * row + 2) - frameTop);
         optKind[i]->setGeometry(x, top, columnLeft[kind.column + 1] - 2 - x, twips(300));
         kindGroup->addButton(optKind[i], i);
+        optKind[i]->setAccessibleName(spokenKind(kind));
     }
 }
 
@@ -278,14 +307,18 @@ void frmHaupt::tmrOrt_Timer()
         return;
     const std::string_view caption = venueCaption(venue_).value_or("");
     lblNextRace->setText(ruleText("gx::venues", caption));
+    //: Spoken by a screen reader, never shown.
+    Announcer::of(this)->say(tr("Betting for the race at %1.").arg(lblNextRace->text()));
 
     setCurrentPlayer(1);
     tragePlayerEin(1);
 
     raceCardNumber_ = drawRaceCardNumber(ctx.random);
     const RaceCard& card = raceCard(raceCardNumber_);
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= 10; ++k) {
         optHorse[k]->setText(QString::fromLatin1(card[k - 1]));
+        optHorse[k]->setAccessibleName(QStringLiteral("%1, %2").arg(k).arg(optHorse[k]->text()));
+    }
     state::writeRaceCard(card);
 }
 
@@ -312,6 +345,7 @@ void frmHaupt::placeBet(int p, int s)
     const QByteArray kind = ruleText("gx::bets", kindText(bet.low, bet.high)).toLatin1();
     showPlainText(lblPlacing[s], QString::fromLatin1(placingText(bet.horse, kind.toStdString(), bet.stake)));
     state::writeBetSlot(p, s, bet);
+    Announcer::of(this)->say(spokenBet(bet));
 }
 
 RaceCard frmHaupt::readRaceCard() const
@@ -447,6 +481,9 @@ void frmHaupt::setCurrentPlayer(int p)
     // A computer player's turn is the timers' to play: the buttons wait for the next human.
     cmdPlaceHorse->setEnabled(isHuman(p));
     cmdReady->setEnabled(isHuman(p));
+    if (isHuman(p) && turn_.money[p - 1] > 0)
+        //: Spoken by a screen reader, never shown.
+        Announcer::of(this)->say(tr("%1, your turn: %2 dollars.").arg(QString::fromLatin1(names_[p - 1])).arg(turn_.money[p - 1]));
     // The passes look at the new turn within their own intervals, as if they had never rested.
     tmrPlayerPleite->wake();
     tmrPlayerZaehler->wake();
@@ -464,7 +501,10 @@ void frmHaupt::restWhileHumanBets()
 
 void frmHaupt::KI(int p, const RaceCard& card)
 {
-    state::writeBetSlot(p, 1, computerBet(card, ctx.random));
+    const Bet bet = computerBet(card, ctx.random);
+    state::writeBetSlot(p, 1, bet);
+    //: Spoken by a screen reader, never shown.
+    Announcer::of(this)->say(tr("%1 bets %2").arg(QString::fromLatin1(names_[p - 1]), spokenBet(bet)));
 }
 
 void frmHaupt::toRace()

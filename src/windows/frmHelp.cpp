@@ -63,6 +63,7 @@ Picture* pagePicture(QWidget* page, const char* name, const QString& resource, i
 frmHelp::frmHelp(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(6960, 4080);
+    setAccessibleName(tr("Help Index")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     Label1 = new QLabel(tr("Gallivex - Help Index"), this);
@@ -86,6 +87,7 @@ frmHelp::frmHelp(Context& context) : GameWindow(context, gameCaption(), true)
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(twipsRect(6600, 720, 255, 3255));
     VScroll1->setFocusPolicy(Qt::StrongFocus); // arrow and page keys step the page too
+    VScroll1->setAccessibleName(tr("Scroll the help page"));
     VScroll1->setFocus();
 
     Page = new QWidget(Frame1);

@@ -2,6 +2,7 @@
 #include "frmHighScore.h"
 
 #include "state/statefiles.h"
+#include "ui/accessibility.h"
 #include "ui/input.h"
 #include "ui/look.h"
 
@@ -22,6 +23,7 @@ constexpr int windowWidth = amountLeft + amountWidth + 240;
 frmHighScore::frmHighScore(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(windowWidth, 3540);
+    setAccessibleName(tr("High Score")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     Label1 = new QLabel(tr("High Score"), this);
@@ -106,6 +108,12 @@ void frmHighScore::showList(const HighscoreList& list)
         showPlainText(lbl[rank], QString::fromLatin1(entry.name));
         lbla[rank]->setText(QString::number(entry.amount));
     }
+    QStringList said;
+    for (int rank = 1; rank <= 5; ++rank)
+        //: Spoken by a screen reader, never shown.
+        said << tr("%1. %2, %3 dollars").arg(rank).arg(lbl[rank]->text(), lbla[rank]->text());
+    //: Spoken by a screen reader, never shown.
+    Announcer::of(this)->say(tr("High Score: %1.").arg(said.join(QStringLiteral("; "))));
 }
 
 } // namespace gx

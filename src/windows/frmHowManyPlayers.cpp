@@ -15,6 +15,7 @@ frmHowManyPlayers::frmHowManyPlayers(Context& context)
     : GameWindow(context, gameCaption(), false)
 {
     paintBackground(this, look::teal);
+    setAccessibleName(tr("New Game")); // what a screen reader calls the window
 
     Label1 = new QLabel(tr("How Many Human Players ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -41,6 +41,7 @@ QWidget* rule(QWidget* parent, const char* name, int top)
 frmInfo::frmInfo(Context& context) : GameWindow(context, tr("Info..."), true)
 {
     setInnerSizeTwips(5040, 2880);
+    setAccessibleName(tr("Info")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     Picture1 = new Picture(QStringLiteral(":/logo.svg"), this);

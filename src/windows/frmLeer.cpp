@@ -12,6 +12,7 @@ namespace gx {
 frmLeer::frmLeer(Context& context) : GameWindow(context, gameCaption(), true)
 {
     QWidget* inner = mainWindowInner(this);
+    setAccessibleName(tr("Gallivex, no game")); // what a screen reader calls the window
     menu = new GameMenu(ctx, this, GameMenu::Host::Idle);
 
     const MainFrame frame = buildMainFrame(inner);

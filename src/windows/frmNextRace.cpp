@@ -5,6 +5,7 @@
 #include "rules/random.h"
 #include "rules/venues.h"
 #include "state/statefiles.h"
+#include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/translation.h"
@@ -14,6 +15,7 @@ namespace gx {
 frmNextRace::frmNextRace(Context& context) : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(4680, 2025);
+    setAccessibleName(tr("Next Race")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     Label1 = new QLabel(tr("Next Race is:"), this);
@@ -72,6 +74,7 @@ void frmNextRace::Timer1_Timer()
     ort(venue_, strRennort);
     state::writeVenue(venue_);
     txtNextRace->setText(strRennort);
+    Announcer::of(this)->say(tr("Next Race is:") + QLatin1Char(' ') + strRennort);
 }
 
 void frmNextRace::cmdOK_Click()

@@ -10,6 +10,7 @@ namespace gx {
 frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(4800, 3600);
+    setAccessibleName(tr("Player Names")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     Label1 = new QLabel(tr("Player Names"), this);

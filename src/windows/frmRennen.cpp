@@ -5,6 +5,7 @@
 #include "frmRennergebnisse.h"
 #include "rules/venues.h"
 #include "state/statefiles.h"
+#include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/translation.h"
@@ -60,6 +61,8 @@ frmRennen::frmRennen(Context& context)
     : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(windowWidth, windowHeight);
+    setScreenReaderRole(this, WindowRole::Frame);
+    setAccessibleName(tr("Race")); // what a screen reader calls the window
     paintBackground(this, look::green);
 
     // The panel goes first so that its grey lies beneath its labels and the lower track edge.
@@ -154,6 +157,8 @@ void frmRennen::Form_Load()
     if (needed.width() > lblWeg->width())
         lblWeg->resize(needed.width(), lblWeg->height());
     race = startRace(state::readRaceCard(), venue);
+    for (int n = 1; n <= horseCount; ++n)
+        imgHorse[n]->setAccessibleName(QStringLiteral("%1, %2").arg(n).arg(QString::fromLatin1(race.names[n - 1])));
 }
 
 void frmRennen::Image1_Click()
@@ -187,6 +192,7 @@ void frmRennen::tmrRenner_Timer()
     raceStep(race, ctx.random);
     ++ticks_;
     placeHorses();
+    sayLeader();
     // From the first horse in, the labels keep the order of the tick before.
     if (!race.finishReached) {
         const std::array<int, 10> order = runningOrder(race);
@@ -206,6 +212,20 @@ void frmRennen::tmrRenner_Timer()
     }
 }
 
+void frmRennen::sayLeader()
+{
+    constexpr qint64 leaderEvery = 5000; // ms
+    if (ticks_ == 1) {
+        //: Spoken by a screen reader, never shown.
+        Announcer::of(this)->say(tr("The race is on."));
+        sinceLeaderSaid_.start();
+    } else if (!race.finishReached && sinceLeaderSaid_.hasExpired(leaderEvery)) {
+        //: Spoken by a screen reader, never shown.
+        Announcer::of(this)->say(tr("%1 leads.").arg(QString::fromLatin1(race.names[runningOrder(race)[0] - 1])));
+        sinceLeaderSaid_.start();
+    }
+}
+
 void frmRennen::bline()
 {
     // Qt already keeps the line whole beneath the horses; drawing it again is a repaint.
@@ -219,6 +239,10 @@ void frmRennen::endOfRace()
     lblSekunden->setText(QString::number(drawSplitSeconds(ctx.random)));
     for (int k = 1; k <= horseCount; ++k)
         showPlainText(lblPlatz[k], QString::fromLatin1(race.order[k - 1]));
+    //: Spoken by a screen reader, never shown.
+    Announcer::of(this)->say(tr("At the finish: 1. %1, 2. %2, 3. %3.")
+                                 .arg(QString::fromLatin1(race.order[0]), QString::fromLatin1(race.order[1]),
+                                      QString::fromLatin1(race.order[2])));
     race.over = true;
     tmrSchlusszeit->start(2000);
     tmrRenner->stop();

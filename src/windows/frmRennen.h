@@ -1,6 +1,7 @@
 // frmRennen: the race window, where the ten horses run and the finishing order is stored.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include <array>
@@ -52,10 +53,12 @@ public:
     void bline();
 
 private:
+    void sayLeader();
     void Form_Load();
     void placeHorses();
     void endOfRace();
     int ticks_ = 0; // race ticks so far: sets each horse's gallop frame
+    QElapsedTimer sinceLeaderSaid_; // a screen reader names the leader every few seconds, no oftener
 };
 
 } // namespace gx

@@ -8,6 +8,7 @@
 
 #include "frmNextRace.h"
 #include "state/statefiles.h"
+#include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 
@@ -48,6 +49,7 @@ frmRennergebnisse::frmRennergebnisse(Context& context)
     : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(windowWidth, windowHeight);
+    setAccessibleName(tr("Race Results")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     // Two grey sheets carry the texts, so that a red amount reads as well as a black one.
@@ -152,6 +154,32 @@ void frmRennergebnisse::settleRace()
         }
     }
     state::writeMoney(money_);
+    sayResults();
+}
+
+void frmRennergebnisse::sayResults()
+{
+    QStringList order;
+    for (int k = 1; k <= 10; ++k)
+        order << QStringLiteral("%1. %2").arg(k).arg(QString::fromLatin1(order_[k - 1]));
+    //: Spoken by a screen reader, never shown.
+    QStringList said{tr("Finishing order: %1.").arg(order.join(QStringLiteral(", ")))};
+    const state::Names names = state::readNames();
+    for (int p = 1; p <= 4; ++p) {
+        const QString name = QString::fromLatin1(names[p - 1]);
+        const std::int64_t change = std::int64_t{money_[p - 1]} - oldMoney_[p - 1];
+        const QString now = QString::number(money_[p - 1]);
+        if (change > 0)
+            //: Spoken by a screen reader, never shown.
+            said << tr("%1 wins %2 dollars, now %3 dollars.").arg(name).arg(change).arg(now);
+        else if (change < 0)
+            //: Spoken by a screen reader, never shown.
+            said << tr("%1 loses %2 dollars, now %3 dollars.").arg(name).arg(-change).arg(now);
+        else
+            //: Spoken by a screen reader, never shown.
+            said << tr("%1 keeps %2 dollars.").arg(name, now);
+    }
+    Announcer::of(this)->say(said.join(QLatin1Char(' ')));
 }
 
 void frmRennergebnisse::cmdGoToNextRace_Click()

@@ -33,6 +33,8 @@ public:
 private:
     void Form_Load();
     void settleRace();
+    // Tells a screen reader the order and what each player won or lost.
+    void sayResults();
 
     Money oldMoney_{};
     Money money_{};

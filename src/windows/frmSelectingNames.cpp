@@ -27,6 +27,7 @@ frmSelectingNames::frmSelectingNames(Context& context)
     : GameWindow(context, gameCaption(), false)
 {
     paintBackground(this, look::teal);
+    setAccessibleName(tr("Player Names")); // what a screen reader calls the window
 
     static const char* const captions[5] = {nullptr, QT_TR_NOOP("Player One:"), QT_TR_NOOP("Player Two:"),
                                             QT_TR_NOOP("Player Three:"), QT_TR_NOOP("Player Four:")};

@@ -14,6 +14,7 @@ namespace gx {
 frmStart::frmStart(Context& context) : GameWindow(context, QStringLiteral(" "), true)
 {
     setInnerSizeTwips(5040, 3480);
+    setAccessibleName(tr("Gallivex")); // what a screen reader calls the window
 
     Label3 = new QLabel(tr("Gallivex is created in:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));

@@ -70,6 +70,7 @@ QLabel* cell(QWidget* table, const QString& text, int column, int top, int heigh
 frmTopHorses::frmTopHorses(Context& context) : GameWindow(context, gameCaption(), true)
 {
     setInnerSizeTwips(columnLeft[5] + 480, 840 + tableHeight + 840);
+    setAccessibleName(tr("Top Horses")); // what a screen reader calls the window
     paintBackground(this, look::teal);
 
     Label1 = new QLabel(tr("Top Horses"), this);

@@ -4,6 +4,7 @@
 
 #include "frmStart.h"
 #include "state/statefiles.h"
+#include "ui/accessibility.h"
 #include "ui/frontrequests.h"
 #include "ui/picture.h"
 #include "ui/translation.h"
@@ -18,6 +19,7 @@ void prepareApplication()
     // The Shell, not Qt, decides when the game ends: a hand-over must not end it half-way.
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations();
+    installAccessibility();
 }
 
 Game::Game()

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "ui/accessibility.h"
 #include "ui/look.h"
 
 #include <QPoint>
@@ -15,6 +16,9 @@ GameWindow::GameWindow(Context& context, const QString& caption, bool closeBox)
     : QWidget(nullptr), ctx(context), closeBox_(closeBox)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A screen reader says "dialog" for every window but the main windows, which say "frame".
+    setScreenReaderRole(this, WindowRole::Dialog);
+    new Announcer(this);
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::MSWindowsFixedSizeDialogHint;

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/picture.h"
 
@@ -10,6 +11,7 @@ namespace gx {
 
 QWidget* mainWindowInner(QWidget* window)
 {
+    setScreenReaderRole(window, WindowRole::Frame);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

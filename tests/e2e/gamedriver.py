@@ -6,6 +6,7 @@ Run inside `dbus-run-session` with Debian's /usr/bin/python3.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -215,11 +216,20 @@ class Game:
         return wait_until("the game on the accessibility bus", find)
 
     def node(self, name, role=None, timeout=DEFAULT_TIMEOUT, showing=True):
+        """The accessible with this name (and role). An option button is also found by the caption
+        it shows: the race card's are named with their start number ("1, Barbie Girl"), the bet
+        kinds' with their column and places ("Pool 1, places 1 to 2" for "1 - 2")."""
+        def named(n):
+            if n.name == name:
+                return True
+            if role != pyatspi.ROLE_RADIO_BUTTON:
+                return False
+            return option_caption(n.name) == name
         def find():
             app = self.app()
             def match(n):
                 try:
-                    if n.name != name or (role is not None and n.getRole() != role):
+                    if not named(n) or (role is not None and n.getRole() != role):
                         return False
                     return not showing or n.getState().contains(pyatspi.STATE_SHOWING)
                 except Exception:
@@ -297,6 +307,18 @@ class Game:
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self._xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2))
         self._xdotool("click", "1")
+
+
+def option_caption(name):
+    """The caption an option button shows, from the name a screen reader reads: the horse of
+    "1, Barbie Girl", "1 - 2" of "Pool 1, places 1 to 2" (in any language), "Win" as it is."""
+    horse = re.fullmatch(r"\d+, (.+)", name)
+    if horse:
+        return horse.group(1)
+    places = re.fullmatch(r".*\D(\d+)\D+(\d+)", name)
+    if places:
+        return "%s - %s" % places.groups()
+    return name
 
 
 PLAYER_CAPTIONS = ("Player One:", "Player Two:", "Player Three:", "Player Four:")

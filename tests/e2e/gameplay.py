@@ -7,7 +7,7 @@ import time
 import pyatspi
 
 import statecheck as sc
-from gamedriver import (DEFAULT_TIMEOUT, PLAYER_CAPTIONS, BusStall, Game, GameEnded, GameError, check,
+from gamedriver import (DEFAULT_TIMEOUT, PLAYER_CAPTIONS, BusStall, option_caption, Game, GameEnded, GameError, check,
                         wait_until)
 
 RACE_TIMEOUT = 90.0  # a slow race is over in 15 s; a loaded machine may take far longer
@@ -218,9 +218,9 @@ def placings(game):
 def race_card_shown(game):
     """The captions of the ten horse buttons, in start-number order."""
     buttons = pyatspi.findAllDescendants(
-        game.app(), lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name in sc.HORSES
+        game.app(), lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and option_caption(n.name) in sc.HORSES
         and n.getState().contains(pyatspi.STATE_SHOWING))
-    return tuple(b.name for b in sorted(
+    return tuple(option_caption(b.name) for b in sorted(
         buttons, key=lambda b: b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y))
 
 

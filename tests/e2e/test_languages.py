@@ -17,7 +17,7 @@ import pyatspi
 import statecheck as sc
 from gamedriver import GameEnded, GameError, check
 from gameplay import Cases, PlayedGame, alerts, close_box, showing, wait_until
-from texts import Texts, environment, messages
+from texts import Texts, environment, messages, spoken_only
 
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # The game seeds its chance from the clock: frozen, both games draw alike. Its timers run on the
@@ -60,6 +60,7 @@ class Look:
             found = []
             for node in pyatspi.findAllDescendants(self.game.app(), lambda n: True):
                 found.append(node.name)
+                found.append(node.description)
                 if node.getRole() == pyatspi.ROLE_TEXT:
                     found.append(node.queryText().getText(0, -1))
             found += [self.game.title(w) for w in self.game.window_ids(".")]
@@ -368,7 +369,10 @@ def unseen(language, texts):
     distances of venues not raced show nowhere alone."""
     shown = "\n".join(texts)
     found = []
+    spoken = spoken_only(language)
     for context, english, translated in messages(language):
+        if (context, english) in spoken:
+            continue
         wanted = plain(translated)
         if context in NOT_IN_WINDOWS or ":/" in wanted \
                 or (context == "gx::venues" and re.match(r"^\d,\d Miles$", english)):

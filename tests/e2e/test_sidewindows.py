@@ -46,14 +46,15 @@ def shows(game, window, side):
 
 
 def frame(game, window):
-    """The accessible of an X window: the game's top level with its title and its place."""
-    title, place = game.title(window), game.geometry(window)
+    """The accessible of an X window: the game's top level at its place (a screen reader's name
+    for a window says what it is, not its title)."""
+    place = game.geometry(window)
     app = game.app()
     for i in range(app.childCount):
         node = app.getChildAtIndex(i)
         try:
             box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            if node.name == title and (box.x, box.y, box.width, box.height) == place:
+            if (box.x, box.y, box.width, box.height) == place:
                 return node
         except Exception:
             pass
@@ -108,7 +109,7 @@ def idle_window(game, idle):
     closes(game, info, "Return")
 
     # The logo opens the info window too; its OK, clicked, closes it.
-    info = opened(game, lambda: game.click_node(game.node("Gallivex", pyatspi.ROLE_FILLER)), INFO)
+    info = opened(game, lambda: game.click_node(game.node("Gallivex", pyatspi.ROLE_IMAGE)), INFO)
     shows(game, info, INFO_WINDOW)
     game.click_node(in_window(game, info, "OK", pyatspi.ROLE_PUSH_BUTTON))
     game.wait_gone(info)
@@ -159,7 +160,7 @@ def betting_window(game, betting):
     info = open_side(game, betting, INFO_WINDOW)
     stays_open_after_escape(game, betting, info)
     game.move(info, 760, 0)
-    logo = game.node("Gallivex", pyatspi.ROLE_FILLER)
+    logo = game.node("Gallivex", pyatspi.ROLE_IMAGE)
     comes_to_front(game, betting, info, lambda: game.click_node(logo))
     closes(game, info, "Return")
     info = opened(game, lambda: game.click_node(logo), INFO)

@@ -40,6 +40,17 @@ def locale(language):
     return language + ".UTF-8"
 
 
+SPOKEN = "Spoken by a screen reader, never shown."
+
+
+def spoken_only(language):
+    """(context, English) of the texts a screen reader speaks that no window shows."""
+    root = ElementTree.parse(ts_path(language)).getroot()
+    return {(context.findtext("name"), message.findtext("source"))
+            for context in root.iter("context") for message in context.iter("message")
+            if (message.findtext("extracomment") or "").strip() == SPOKEN}
+
+
 def environment(language):
     """The locale variables that make the game speak this language ("en": its own English)."""
     return {"LANG": locale(language), "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}

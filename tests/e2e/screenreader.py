@@ -1,0 +1,127 @@
+"""The Orca screen reader on the test's own buses, and what it says.
+
+Orca needs a window manager and the accessibility bus; it writes every phrase it would speak to
+its debug file as a line "SPEECH OUTPUT: '...'". A speech dispatcher without an output module
+is fine: Orca logs what it would say all the same. The debug file is opened line-buffered (Orca
+opens it fully buffered), so the test reads each phrase as soon as Orca has said it.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from gamedriver import GameError, wait_until
+
+# Runs Orca with its debug file opened line-buffered.
+_WRAPPER = r"""
+import builtins, runpy, sys
+log = sys.argv[1]
+_open = builtins.open
+def _line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        kwargs["buffering"] = 1
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_buffered
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+_SPEECH = "SPEECH OUTPUT: '"
+
+
+def phrase(line):
+    """The phrase of a log line "12:00:00.000000 - SPEECH OUTPUT: 'Start push button.'", which
+    may end in the voice it is said in ("'{...}", "'[{...}]", "' voice=..."); else None. The echo
+    of a key ("'return ' {...}'") is no phrase: the test looks at what the game made Orca say."""
+    at = line.find(_SPEECH)
+    if at < 0:
+        return None
+    rest = line[at + len(_SPEECH):]
+    if re.search(r"' \{[^']*'established", rest):
+        return None
+    ends = [e for e in (rest.find("' voice="), rest.find("'{"), rest.find("'[{")) if e >= 0]
+    if ends:
+        return rest[:min(ends)]
+    return rest[:-1] if rest.endswith("'") else rest
+
+
+class Orca:
+    """Orca started on the display of game.env, with a home and settings of its own."""
+
+    def __init__(self, env):
+        self.home = tempfile.mkdtemp(prefix="gallivex-orca-")
+        self.log = os.path.join(self.home, "orca.log")
+        self.env = dict(env)
+        self.env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+                         "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+                         "GTK_A11Y": "atspi"})
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.proc = None
+        self.read = 0  # how many phrases of the log the test has taken
+
+    def start(self):
+        prefs = os.path.join(self.home, "prefs")
+        os.makedirs(prefs)
+        with open(self.log, "w"):
+            pass
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled", "true"],
+                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.proc = subprocess.Popen([sys.executable, "-c", _WRAPPER, self.log, "--replace",
+                                      "--debug-file", self.log, "-u", prefs],
+                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("Orca to come up", lambda: "Screen reader on." in self.spoken(), timeout=60, interval=0.2)
+        self.read = len(self.spoken())
+        return self
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(10)
+
+    def close(self):
+        self.stop()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def spoken(self):
+        """Every phrase Orca has said so far, in order."""
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            lines = f.read().split("\n")
+        phrases = []
+        for line in lines:
+            said = phrase(line)
+            if said is not None:
+                phrases.append(said)
+        return phrases
+
+    def fresh(self):
+        """The phrases said since the last call, and marks them taken."""
+        said = self.spoken()
+        new, self.read = said[self.read:], len(said)
+        return new
+
+    def wait_said(self, pattern, timeout=20, what=None):
+        """Waits until a phrase said since the last taken one matches the regex; returns the phrases
+        said up to it (it included) and marks them taken."""
+        regex = re.compile(pattern)
+        found = []
+        def look():
+            said = self.spoken()
+            for i in range(self.read, len(said)):
+                if regex.search(said[i]):
+                    found[:] = said[self.read:i + 1]
+                    self.read = i + 1
+                    return True
+            return False
+        try:
+            wait_until(what or "Orca to say %r" % pattern, look, timeout=timeout, interval=0.1)
+        except GameError as e:
+            raise GameError("%s; Orca said meanwhile: %r" % (e, self.spoken()[self.read:]))
+        return found

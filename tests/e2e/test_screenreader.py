@@ -1,0 +1,313 @@
+"""A whole race cycle played by ear: two human players, keys alone, with the Orca screen reader
+on the test's own buses under openbox. Every step asserts on what Orca said (its debug log):
+where the player is, whose turn it is, what just happened. Word moves and Orca's word, line and
+character reading in every text box leave the game answering. An audit over every window and
+box finds no focusable control without a name, no caption of a control unlinked from it and no
+picture unnamed. What Orca said is kept as screenreader-speech.txt in the screenshot folder.
+
+Usage: test_screenreader.py <binary> <screenshot dir>
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from gamedriver import Game, GameError, XServer, check, wait_until
+from screenreader import Orca
+
+SAY_TIMEOUT = 20
+RACE_TIMEOUT = 90
+MONEY = 5000
+
+
+class Player:
+    """The game with Orca: keys go to the window that has the focus, as a player types them."""
+
+    def __init__(self, game, orca, transcript):
+        self.game, self.orca, self.transcript = game, orca, transcript
+
+    def keys(self, *keys):
+        self.game._xdotool("key", "--delay", "120", *keys)
+
+    def hear(self, pattern, timeout=SAY_TIMEOUT, step=None):
+        """Waits until Orca says something matching pattern; returns the match."""
+        said = self.orca.wait_said(pattern, timeout=timeout)
+        self.transcript.extend(said[:-1])
+        if step:
+            self.transcript.append("## " + step)
+        self.transcript.append(said[-1])
+        return re.search(pattern, said[-1])
+
+    def menu(self, menu_key, item_key, heard, step):
+        """A menu item by its access keys. A key typed before the menu has opened is lost, so
+        the menu is opened again until the window it opens speaks."""
+        for attempt in range(3):
+            self.game.to_front(self.game.window_ids("^Gallivex Version 1.00$")[-1])
+            self.keys(menu_key)
+            time.sleep(1)
+            self.keys(item_key)
+            try:
+                return self.hear(heard, timeout=8, step=step)
+            except GameError:
+                if attempt == 2:
+                    raise
+                self.keys("Escape")
+                time.sleep(0.5)
+
+    def answering(self, what):
+        """The game still answers the accessibility bus (a hung game answers nothing)."""
+        def look():
+            app = self.game.app()
+            return app.childCount >= 0 and app.name == "Gallivex"
+        wait_until("the game to answer after " + what, look, timeout=5)
+
+
+# -- the audit ---------------------------------------------------------------------------------
+CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SCROLL_BAR,
+            pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SPIN_BUTTON)
+
+
+def _relations(node, kind):
+    return [r for r in node.getRelationSet() if r.getRelationType() == kind]
+
+
+def _box(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def _window(node):
+    """The window a node stands in: its ancestor just below the application."""
+    while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        node = node.parent
+    return node
+
+
+def audit(game, where):
+    """Faults of the windows showing now, as readable lines."""
+    faults = []
+    app = game.app()
+    showing = lambda n: n.getState().contains(pyatspi.STATE_SHOWING)
+    nodes = pyatspi.findAllDescendants(app, lambda n: showing(n))
+    controls = [n for n in nodes if n.getRole() in CONTROLS and n.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    for n in controls:
+        if not n.name.strip():
+            faults.append("%s: a %s without a name" % (where, n.getRoleName()))
+    for n in nodes:
+        if n.getRole() == pyatspi.ROLE_IMAGE and not n.name.strip():
+            faults.append("%s: a picture without a name at %r" % (where, _box(n)))
+    # A caption (a label ending in ":" or "?") with a control just right of it on its row, or
+    # just below it, describes that control and must be linked to it.
+    for label in nodes:
+        if label.getRole() != pyatspi.ROLE_LABEL or not re.search(r"[:?]\s*$", label.name):
+            continue
+        lx, ly, lw, lh = _box(label)
+        window = _window(label)
+        for c in controls:
+            if c.getRole() in (pyatspi.ROLE_PUSH_BUTTON,) or _window(c) != window:
+                continue
+            cx, cy, cw, ch = _box(c)
+            beside = abs((cy + ch / 2) - (ly + lh / 2)) < max(lh, ch) / 2 and 0 <= cx - (lx + lw) < 120
+            below = 0 <= cy - (ly + lh) < 1.5 * lh and cx < lx + lw and lx < cx + cw
+            if (beside or below) and not any(r.getTarget(i) == c for r in _relations(label, pyatspi.RELATION_LABEL_FOR)
+                                             for i in range(r.getNTargets())):
+                faults.append("%s: the caption %r is not linked to the %s %r beside it"
+                              % (where, label.name, c.getRoleName(), c.name))
+    for n in controls:
+        if n.getRole() == pyatspi.ROLE_TEXT and not _relations(n, pyatspi.RELATION_LABELLED_BY):
+            faults.append("%s: the text box %r has no caption linked to it" % (where, n.name))
+    return faults
+
+
+# -- the game ----------------------------------------------------------------------------------
+def word_moves(player, box_name):
+    """Ctrl+Left/Right and Orca's reading of the line, word and character (keypad 8, 5, 2) in the
+    focused text box: the game answers after each, and the box is read whole."""
+    p = player
+    for keys in (["ctrl+End"], ["ctrl+Left"], ["ctrl+Left"], ["ctrl+Right"], ["ctrl+Right"], ["End"],
+                 ["KP_Up"], ["KP_Begin"], ["KP_Down"], ["ctrl+Home"], ["KP_Up"]):
+        p.keys(*keys)
+        p.answering("%s in %r" % ("+".join(keys), box_name))
+    time.sleep(0.5)
+    p.transcript.extend(p.orca.fresh())
+
+
+def text_of(game, name):
+    return game.node(name, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
+
+
+def play(binary, shots):
+    x = XServer()
+    env = dict(os.environ, DISPLAY=x.display)
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = Orca(env)
+    game = Game(binary, xserver=x)
+    transcript = []
+    faults = []
+    try:
+        orca.start()
+        game.start()
+        p = Player(game, orca, transcript)
+
+        # The start window, the start message, the idle window.
+        p.hear(r"^Gallivex dialog Gallivex is created in", step="start window")
+        p.hear(r"^Start push button")
+        faults += audit(game, "start window")
+        p.keys("Return")
+        p.hear(r"^alert Choose 'New Game' from the File-Menu to start a new game\.", step="start message")
+        faults += audit(game, "start message")
+        p.keys("Return")
+        p.hear(r"^Gallivex, no game frame", step="idle window")
+        faults += audit(game, "idle window")
+
+        # New game: the count question, two humans, the names.
+        p.menu("alt+f", "n", r"^New Game dialog How Many Human Players \?", "new game: how many humans")
+        p.hear(r"^1 push button")
+        faults += audit(game, "player count")
+        p.keys("Tab")
+        p.hear(r"^2 push button")
+        p.keys("Return")
+        p.hear(r"^Player Names dialog", step="the names")
+        p.hear(r"^Player One: text")
+        wait_until("the default names", lambda: text_of(game, "Player Four:") == "Computer 2")
+        faults += audit(game, "names")
+        for n, caption in enumerate(("Player One:", "Player Two:", "Player Three:", "Player Four:")):
+            if n:
+                p.keys("Tab")
+                p.hear("^" + caption + " text")
+            word_moves(p, caption)
+        check(text_of(game, "Player One:") == "Human 1", "the word moves changed a name")
+
+        # The next race: its venue is spoken.
+        p.keys("Return")
+        venue = p.hear(r"Next Race is: (.+?)\.?$", step="next race").group(1)
+        faults += audit(game, "next race")
+
+        # Betting: the venue and whose turn, with name and money.
+        p.keys("Return")
+        p.hear(r"^Betting frame", step="betting: player one")
+        p.hear(r"^notification Betting for the race at %s\. Human 1, your turn: %d dollars\." % (re.escape(venue), MONEY))
+        faults += audit(game, "betting")
+
+        # Player one: a horse by its start number, Win, a stake too high (refused), then 100.
+        p.keys("space")
+        p.keys("Down")
+        horse1 = p.hear(r"^2, (.+?)\.$").group(1)
+        p.hear(r"^2 of 10")
+        p.keys("Tab")
+        p.hear(r"^Win\.$")
+        p.keys("space", "Tab")
+        p.hear(r"^How much\? text")
+        p.keys("9", "9", "9", "9", "Return")
+        p.hear(r"^alert You don't have so much money jet !", step="player one: a bet refused")
+        faults += audit(game, "a refusal")
+        p.keys("Return")
+        p.hear(r"^How much\? text")
+        word_moves(p, "How much?")
+        p.keys("ctrl+a", "1", "0", "0", "Return")
+        p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse1), step="player one: a bet taken")
+        p.keys("Tab", "Tab", "Tab")
+        p.hear(r"^Placing Finished push button")
+        p.keys("Return")
+        p.hear(r"^notification Human 2, your turn: %d dollars\.$" % MONEY, step="player two")
+
+        # Player two: no horse chosen (refused), then the kind and the horse the focus comes to
+        # from the stake box, and 50 dollars.
+        p.keys("shift+Tab", "shift+Tab", "shift+Tab")
+        p.hear(r"^How much\? text")
+        p.keys("5", "0", "Return")
+        p.hear(r"^alert Choose a horse !", step="player two: a bet refused")
+        p.keys("Return")
+        p.hear(r"^How much\? text")
+        p.keys("shift+Tab")
+        kind = p.hear(r"^(Win|Pool \d, places (\d+) to (\d+))\.$")
+        p.keys("space", "shift+Tab")
+        horse2 = p.hear(r"^\d+, (.+?)\.$").group(1)
+        p.keys("space", "Tab", "Tab")
+        p.hear(r"^How much\? text")
+        p.keys("Return")
+        spoken = " to win." if kind.group(1) == "Win" else ", places %s to %s." % (kind.group(2), kind.group(3))
+        p.hear(r"^notification 50 dollars on %s%s$" % (re.escape(horse2), re.escape(spoken)),
+               step="player two: a bet taken")
+
+        # The computer players: their boxes, and the bet each placed.
+        p.keys("Tab", "Tab", "Tab")
+        p.hear(r"^Placing Finished push button")
+        p.keys("Return")
+        p.hear(r"^alert Player Three bets\.\.\.", step="the computer players")
+        faults += audit(game, "a computer player's box")
+        p.keys("Return")
+        p.hear(r"^notification Computer 1 bets \d+ dollars on .+\.$")
+        # The second box opens amid the first one's news; Orca reads it as an alert, or, when it
+        # comes too soon after, only its focused button.
+        if p.hear(r"^(alert Player Four bets\.\.\.|OK push button)").group(1) != "alert Player Four bets...":
+            check("Player Four bets..." in game.alert_texts(), "the fourth player's box: %r" % game.alert_texts())
+        p.keys("Return")
+
+        # The race: its start, the leader now and then, the first three.
+        p.hear(r"^Race frame", step="the race")
+        p.hear(r"^notification The race is on\.")
+        faults += audit(game, "race")
+        p.hear(r"^notification .+ leads\.$", timeout=RACE_TIMEOUT)
+        p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT)
+
+        # The results: the order, and each player's win or loss and new money.
+        p.hear(r"^Race Results dialog", step="the results", timeout=RACE_TIMEOUT)
+        results = p.hear(r"^notification Finishing order: 1\. .+ Human 1 (wins|loses|keeps) .+ Human 2 .+ "
+                         r"Computer 1 .+ Computer 2 .+ dollars\.$").group(0)
+        check(re.search(r"Human 1 (wins \d+ dollars, now \d+|loses 100 dollars, now 4900) dollars\.", results),
+              "player one's settlement: %r" % results)
+        faults += audit(game, "results")
+
+        # The next race, then the high score list from the betting window's menu.
+        p.keys("Return")
+        p.hear(r"Next Race is: ", step="the next race")
+        p.keys("Return")
+        p.hear(r"^notification Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
+        p.menu("alt+f", "s", r"^High Score dialog", "the high score list")
+        p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
+        faults += audit(game, "high score")
+        p.keys("Return")
+        p.hear(r"^Betting frame")
+
+        # The side windows: help (its scroll bar), info, top horses, the player names dialog.
+        for menu, item, heard, where in (("alt+question", "h", r"^Help Index dialog", "help"),
+                                         ("alt+question", "i", r"^Info dialog", "info"),
+                                         ("alt+f", "t", r"^Top Horses dialog", "top horses"),
+                                         ("alt+o", "p", r"^Player Names dialog", "player names")):
+            p.menu(menu, item, heard, where)
+            time.sleep(1)
+            faults += audit(game, where)
+            if where == "help":
+                p.hear(r"^Scroll the help page scroll bar")
+                game.close_box(game.focused())
+            elif where == "player names":
+                word_moves(p, "Player One:")
+                game.close_box(game.focused())
+            else:
+                p.keys("Return")
+            p.hear(r"^Betting( frame)?\.?$")
+        check(not faults, "the audit found:\n" + "\n".join(faults))
+    finally:
+        game.kill()
+        orca.stop()
+        transcript.extend(orca.fresh())
+        with open(os.path.join(shots, "screenreader-speech.txt"), "w") as f:
+            f.write("\n".join(transcript) + "\n")
+        orca.close()
+        game.close()
+        wm.terminate()
+        launcher.terminate()
+        wm.wait(10)
+        launcher.wait(10)
+        x.stop()
+
+
+if __name__ == "__main__":
+    play(sys.argv[1], sys.argv[2])
+    print("screen reader: ok")

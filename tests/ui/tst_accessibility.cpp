@@ -1,0 +1,206 @@
+// What a screen reader gets: text boxes that answer every text call, window roles, the voice.
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "support/fakes.h"
+#include "ui/accessibility.h"
+#include "ui/input.h"
+
+using namespace gx;
+
+Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
+
+namespace {
+
+struct Piece {
+    QString text;
+    int start = -1;
+    int end = -1;
+};
+
+enum class Call { Before, At, After };
+
+Piece ask(QAccessibleTextInterface* t, Call call, int offset, QAccessible::TextBoundaryType boundary)
+{
+    Piece p;
+    switch (call) {
+    case Call::Before: p.text = t->textBeforeOffset(offset, boundary, &p.start, &p.end); break;
+    case Call::At: p.text = t->textAtOffset(offset, boundary, &p.start, &p.end); break;
+    case Call::After: p.text = t->textAfterOffset(offset, boundary, &p.start, &p.end); break;
+    }
+    return p;
+}
+
+const QList<QAccessible::TextBoundaryType> boundaries = {
+    QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+} // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installAccessibility(); }
+
+    // Every call at every offset, before, at and after the text, comes back with a piece of
+    // the text that lies inside it and says where it stands; the pieces at the offsets tile
+    // the text without a gap. The toolkit's own answer to the word call never came back.
+    void everyCallAnswersWithAPieceOfTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one character") << QStringLiteral("7");
+        QTest::newRow("a stake") << QStringLiteral("100");
+        QTest::newRow("a default name") << QStringLiteral("Human 1");
+        QTest::newRow("blanks around and between") << QStringLiteral("  Anne   Marie ");
+        QTest::newRow("only blanks") << QStringLiteral("   ");
+        QTest::newRow("punctuation") << QStringLiteral("E.T. & co.");
+        QTest::newRow("fifteen letters") << QStringLiteral("\u00c4\u00e4\u00f6\u00fc\u00df abcdefghi");
+    }
+    void everyCallAnswersWithAPieceOfTheText()
+    {
+        QFETCH(QString, text);
+        QLineEdit box;
+        box.setText(text);
+        QAccessibleInterface* iface = textBoxAccessible(&box);
+        QVERIFY(iface);
+        QAccessibleTextInterface* t = iface->textInterface();
+        QVERIFY(t);
+        const int length = static_cast<int>(text.size());
+        QCOMPARE(t->characterCount(), length);
+        for (QAccessible::TextBoundaryType boundary : boundaries) {
+            int covered = 0;
+            for (int offset = -1; offset <= length + 1; ++offset) {
+                for (Call call : {Call::Before, Call::At, Call::After}) {
+                    const Piece p = ask(t, call, offset, boundary);
+                    QVERIFY2(p.start >= 0 && p.start <= p.end && p.end <= length,
+                             qPrintable(QStringLiteral("%1 at %2: %3..%4").arg(boundary).arg(offset).arg(p.start).arg(p.end)));
+                    QCOMPARE(p.text, text.mid(p.start, p.end - p.start));
+                }
+                const Piece at = ask(t, Call::At, offset, boundary);
+                if (offset >= 0 && offset < length) {
+                    QVERIFY(at.start <= offset && offset < at.end);
+                    if (at.start == covered)
+                        covered = at.end;
+                }
+            }
+            QCOMPARE(covered, length);
+        }
+    }
+
+    // What a screen reader reads at the caret: the whole line at the end of the box (the
+    // toolkit read "10" for "100"), the word the caret stands in or after, one character.
+    void readsAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("after");
+        using A = QAccessible;
+        QTest::newRow("line at the end") << "100" << 3 << A::LineBoundary << "" << "100" << "";
+        QTest::newRow("line at the start") << "100" << 0 << A::LineBoundary << "" << "100" << "";
+        QTest::newRow("word at the start") << "Human 1" << 0 << A::WordBoundary << "" << "Human " << "1";
+        QTest::newRow("word in the blank") << "Human 1" << 5 << A::WordBoundary << "" << "Human " << "1";
+        QTest::newRow("word at the last") << "Human 1" << 6 << A::WordBoundary << "Human " << "1" << "";
+        QTest::newRow("word at the end") << "Human 1" << 7 << A::WordBoundary << "Human " << "1" << "";
+        QTest::newRow("leading blanks") << "  Anne" << 1 << A::WordBoundary << "" << "  " << "Anne";
+        QTest::newRow("character") << "100" << 1 << A::CharBoundary << "1" << "0" << "0";
+        QTest::newRow("character at the end") << "100" << 3 << A::CharBoundary << "0" << "" << "";
+        QTest::newRow("empty box") << "" << 0 << A::LineBoundary << "" << "" << "";
+    }
+    void readsAtTheCaret()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(QAccessible::TextBoundaryType, boundary);
+        QFETCH(QString, before);
+        QFETCH(QString, at);
+        QFETCH(QString, after);
+        QLineEdit box;
+        box.setText(text);
+        QAccessibleTextInterface* t = textBoxAccessible(&box)->textInterface();
+        QCOMPARE(ask(t, Call::Before, offset, boundary).text, before);
+        QCOMPARE(ask(t, Call::At, offset, boundary).text, at);
+        QCOMPARE(ask(t, Call::After, offset, boundary).text, after);
+    }
+
+    // A screen reader's edits go through the box's own rule: a name box takes no character
+    // that one byte of Latin-1 cannot hold, and the caret and selection are the box's.
+    void editsKeepTheBoxRules()
+    {
+        QLineEdit box;
+        makeNameBox(&box);
+        QAccessibleInterface* iface = textBoxAccessible(&box);
+        QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
+        QVERIFY(edit);
+        edit->replaceText(0, 0, QStringLiteral("Anna"));
+        QCOMPARE(box.text(), QStringLiteral("Anna"));
+        edit->insertText(4, QStringLiteral("\u4e00"));
+        QCOMPARE(box.text(), QStringLiteral("Anna"));
+        edit->insertText(4, QStringLiteral(" B"));
+        QCOMPARE(box.text(), QStringLiteral("Anna B"));
+        QCOMPARE(iface->textInterface()->cursorPosition(), 6);
+        edit->deleteText(4, 6);
+        QCOMPARE(box.text(), QStringLiteral("Anna"));
+        iface->textInterface()->setSelection(0, 1, 3);
+        int start = 0, end = 0;
+        iface->textInterface()->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 3);
+        QCOMPARE(iface->textInterface()->selectionCount(), 1);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Anna"));
+        QVERIFY(iface->state().editable);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+    }
+
+    void windowsTakeTheirRole_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("dialog") << int(WindowRole::Dialog) << int(QAccessible::Dialog);
+        QTest::newRow("frame") << int(WindowRole::Frame) << int(QAccessible::Window);
+    }
+    void windowsTakeTheirRole()
+    {
+        QFETCH(int, role);
+        QFETCH(int, expected);
+        QWidget window;
+        setScreenReaderRole(&window, static_cast<WindowRole>(role));
+        window.setWindowTitle(QStringLiteral("Gallivex Version 1.00"));
+        window.setAccessibleName(QStringLiteral("Next Race"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(int(iface->role()), expected);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Next Race"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Gallivex Version 1.00"));
+    }
+
+    // What a window says as it opens waits till it has settled and is said as one; later it is
+    // said at once. The voice is a notification of no size.
+    void theVoiceWaitsForTheWindowThenSpeaksAtOnce()
+    {
+        QWidget window;
+        auto* voice = new Announcer(&window);
+        window.resize(200, 100);
+        window.show();
+        QCOMPARE(Announcer::of(&window), voice);
+        QCOMPARE(QAccessible::queryAccessibleInterface(voice)->role(), QAccessible::Notification);
+        voice->say(QStringLiteral("Betting for the race at Boston."));
+        voice->say(QStringLiteral("Anna, your turn: 5000 dollars."));
+        QVERIFY(voice->lastSaid().isEmpty());
+        QVERIFY(voice->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(voice->lastSaid(),
+                                  QStringLiteral("Betting for the race at Boston. Anna, your turn: 5000 dollars."), 3000);
+        QVERIFY(voice->isVisible());
+        QCOMPARE(voice->size(), QSize(0, 0));
+        voice->say(QStringLiteral("100 dollars on Floyd to win."));
+        QCOMPARE(voice->lastSaid(), QStringLiteral("100 dollars on Floyd to win."));
+    }
+};
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

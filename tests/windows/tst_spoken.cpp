@@ -1,0 +1,137 @@
+// What the windows tell a screen reader: the names of the betting window's options, and what is
+// said as a turn passes, a bet is taken, a computer player bets and a race is settled.
+#include <QAccessible>
+#include <QTest>
+
+#include "rules/bets.h"
+#include "tst_frmHaupt_fixture.h"
+#include "ui/accessibility.h"
+#include "windows/frmHighScore.h"
+#include "windows/frmRennergebnisse.h"
+
+using namespace gx;
+using namespace gx::test;
+
+namespace {
+// What the window's voice says once the window has settled.
+QString said(QWidget* w)
+{
+    Announcer* voice = Announcer::of(w);
+    settle(Announcer::settleTime + 100);
+    return voice->lastSaid();
+}
+
+int kindIndex(int low, int high)
+{
+    for (int i = 0; i < static_cast<int>(betKinds.size()); ++i)
+        if (betKinds[i].low == low && betKinds[i].high == high)
+            return i;
+    return -1;
+}
+} // namespace
+
+class tst_Spoken : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installAccessibility(); }
+
+    void theRaceCardAndTheKindsAreNamedAsRead()
+    {
+        GameFixture f;
+        writeGame({});
+        frmHaupt* w = openBetting(f);
+        for (int k = 1; k <= 10; ++k) {
+            QCOMPARE(w->optHorse[k]->accessibleName(), QStringLiteral("%1, %2").arg(k).arg(w->optHorse[k]->text()));
+            QCOMPARE(w->optHorse[k]->accessibleDescription(), QStringLiteral("%1 of 10").arg(k));
+            QCOMPARE(w->lblStartNumber[k]->buddy(), w->optHorse[k]);
+        }
+        QCOMPARE(w->optKind[kindIndex(1, 1)]->accessibleName(), QStringLiteral("Win"));
+        QCOMPARE(w->optKind[kindIndex(1, 2)]->accessibleName(), QStringLiteral("Pool 1, places 1 to 2"));
+        QCOMPARE(w->optKind[kindIndex(6, 10)]->accessibleName(), QStringLiteral("Pool 3, places 6 to 10"));
+        QCOMPARE(w->Frame1->accessibleName(), QStringLiteral("Kind of bet"));
+        QCOMPARE(w->Label25->buddy(), w->txtEinsatz);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QStringLiteral("Betting"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Gallivex Version 1.00"));
+    }
+
+    void theBettingWindowSaysWhatHappens()
+    {
+        GameFixture f;
+        Game game;
+        game.humans = 2;
+        game.money = {5000, 1200, 5000, 5000};
+        writeGame(game);
+        frmHaupt* w = openBetting(f);
+        QCOMPARE(said(w), QStringLiteral("Betting for the race at %1. Anna, your turn: 5000 dollars.")
+                              .arg(w->lblNextRace->text()));
+
+        enterBet(w, 2, kindIndex(1, 1), QStringLiteral("100"));
+        w->cmdPlaceHorse_Click();
+        QCOMPARE(Announcer::of(w)->lastSaid(), QStringLiteral("100 dollars on %1 to win.").arg(w->optHorse[2]->text()));
+        enterBet(w, 7, kindIndex(4, 6), QStringLiteral("50"));
+        w->cmdPlaceHorse_Click();
+        QCOMPARE(Announcer::of(w)->lastSaid(),
+                 QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
+
+        // A refusal is its box alone.
+        enterBet(w, 1, kindIndex(1, 1), QStringLiteral("9999"));
+        w->cmdPlaceHorse_Click();
+        QCOMPARE(Announcer::of(w)->lastSaid(),
+                 QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
+
+        w->cmdReady_Click();
+        QCOMPARE(Announcer::of(w)->lastSaid(), QStringLiteral("Bert, your turn: 1200 dollars."));
+
+        // The computer players: what each bet, as its slot holds it.
+        scriptComputerBet(f.random, 4, 1, 2);
+        scriptComputerBet(f.random, 9, 3, 3);
+        QStringList heard;
+        f.messages.onBox = [&](const RecordingMessages::Box&) { heard << Announcer::of(w)->lastSaid(); };
+        w->cmdReady_Click();
+        QPointer<frmHaupt> betting(w);
+        w->tmrPlayerZaehler_Timer();
+        const RaceCard card = state::readRaceCard();
+        QCOMPARE(heard.value(1), QStringLiteral("Carl bets 300 dollars on %1 to win.").arg(QString::fromLatin1(card[3])));
+        QCOMPARE(f.messages.texts(), QStringList({"You don't have so much money jet !", "Player Three bets...", "Player Four bets..."}));
+    }
+
+    void theResultsSayTheOrderAndEachPlayersMoney()
+    {
+        GameFixture f;
+        state::writeNames({"Anna", "Bert", "Carl", "Dora"});
+        state::writeMoney({5000, 5000, 300, 5000});
+        const FinishingOrder order = {"Floyd", "Louis", "E.T.", "Outbreak", "Simon",
+                                      "The Duke", "Dark Marry", "Barbie Girl", "Black Woman", "Flying Queen"};
+        state::writeFinishingOrder(order);
+        state::emptyAllBetSlots();
+        state::writeBetSlot(1, 1, Bet{1, "Floyd", 1, 1, 100});
+        state::writeBetSlot(2, 1, Bet{1, "Simon", 1, 2, 200});
+        auto* w = f.shell.open<frmRennergebnisse>();
+        w->tmrGewinneAusrechnen_Timer();
+        const QString text = said(w);
+        QVERIFY2(text.startsWith(QStringLiteral("Finishing order: 1. Floyd, 2. Louis, 3. E.T., 4. Outbreak, "
+                                                "5. Simon, 6. The Duke, 7. Dark Marry, 8. Barbie Girl, "
+                                                "9. Black Woman, 10. Flying Queen. ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Anna wins %1 dollars, now %2 dollars.")
+                                   .arg(w->lblKontoPlayer[1]->text().toInt() - 5000)
+                                   .arg(w->lblKontoPlayer[1]->text())),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Bert loses 200 dollars, now 4800 dollars.")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Carl keeps 300 dollars. Dora keeps 5000 dollars.")), qPrintable(text));
+    }
+
+    void theHighScoreListIsRead()
+    {
+        GameFixture f;
+        state::writeHighscore({{{"Ann", 7500}, {"Bob", -250}, {"Anonym", 0}, {"Anonym", 0}, {"Anonym", 0}}});
+        auto* w = f.shell.open<frmHighScore>();
+        w->tmrStandLaden_Timer();
+        QCOMPARE(said(w), QStringLiteral("High Score: 1. Ann, 7500 dollars; 2. Bob, -250 dollars; 3. Anonym, 0 dollars; "
+                                         "4. Anonym, 0 dollars; 5. Anonym, 0 dollars."));
+    }
+};
+
+QTEST_MAIN(tst_Spoken)
+#include "tst_spoken.moc"

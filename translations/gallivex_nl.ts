@@ -217,6 +217,10 @@ in elk Qt-programma.</translation>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
         <translation>Waar is de volgende          race?</translation>
     </message>
+    <message>
+        <source>Choosing the Place</source>
+        <translation>Baankeuze</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHaupt</name>
@@ -329,6 +333,47 @@ in elk Qt-programma.</translation>
         <source>High Score Clearing - successful </source>
         <translation>De ranglijst is gewist.</translation>
     </message>
+    <message>
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dollar op %2 als winnaar.</translation>
+    </message>
+    <message>
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dollar op %2, plaats %3 tot %4.</translation>
+    </message>
+    <message>
+        <source>Pool %1, places %2 to %3</source>
+        <translation>Plaats %1, plaatsen %2 tot %3</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Inzetten</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Kind of bet</source>
+        <translation>Soort weddenschap</translation>
+    </message>
+    <message>
+        <source>Betting for the race at %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Inzetten voor de race in %1.</translation>
+    </message>
+    <message>
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1, jij bent aan de beurt: %2 dollar.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 zet in: %2</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHelp</name>
@@ -408,6 +453,14 @@ See the readme file for details.</source>
 Gallivex is lang getest en op fouten gecontroleerd. Vind je er toch een of heb je een vraag over het spel, neem dan contact op met de makers van Gallivex.
 Hoe je hen bereikt, staat in het readme-bestand.</translation>
     </message>
+    <message>
+        <source>Help Index</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Scroll the help page</source>
+        <translation>Door de helppagina bladeren</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -423,12 +476,26 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
+    <message>
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1. %2, %3 dollar</translation>
+    </message>
+    <message>
+        <source>High Score: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Ranglijst: %1.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
         <translation>Hoeveel mensen spelen er?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
     </message>
 </context>
 <context>
@@ -457,6 +524,17 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmLeer</name>
+    <message>
+        <source>Gallivex, no game</source>
+        <translation>Gallivex, geen spel</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>
@@ -467,6 +545,10 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Race</source>
+        <translation>Volgende race</translation>
     </message>
 </context>
 <context>
@@ -506,6 +588,25 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>Split Time:</source>
         <translation>Looptijd:</translation>
     </message>
+    <message>
+        <source>Race</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>De race is begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 leads.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 ligt aan kop.</translation>
+    </message>
+    <message>
+        <source>At the finish: 1. %1, 2. %2, 3. %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Aan de finish: 1. %1, 2. %2, 3. %3.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmRennergebnisse</name>
@@ -536,6 +637,30 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
     <message>
         <source>OK, go to next Race</source>
         <translation>OK, naar de volgende race</translation>
+    </message>
+    <message>
+        <source>Race Results</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Finishing order: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Uitslag: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 wint %2 dollar en heeft nu %3 dollar.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 verliest %2 dollar en heeft nu %3 dollar.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 houdt %2 dollar.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +693,10 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>(Name)</source>
         <translation>(Naam)</translation>
     </message>
+    <message>
+        <source>Player Names</source>
+        <translation>Spelersnamen</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmStart</name>
@@ -586,6 +715,10 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
     <message>
         <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
         <translation>Kies ‘Nieuw spel’ in het menu ‘Bestand’ om een nieuw spel te beginnen.</translation>
+    </message>
+    <message>
+        <source>Gallivex</source>
+        <translation>Gallivex</translation>
     </message>
 </context>
 <context>

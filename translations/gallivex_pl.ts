@@ -219,6 +219,10 @@ w każdym programie Qt.</translation>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
         <translation>Wybierz tor kolejnej          gonitwy</translation>
     </message>
+    <message>
+        <source>Choosing the Place</source>
+        <translation>Wybór toru</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHaupt</name>
@@ -331,6 +335,47 @@ w każdym programie Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Tabela wyników została wyczyszczona.</translation>
     </message>
+    <message>
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dolarów na zwycięstwo konia %2.</translation>
+    </message>
+    <message>
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dolarów na konia %2, miejsca od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>Pool %1, places %2 to %3</source>
+        <translation>Pula %1, miejsca od %2 do %3</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Zakłady</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Kind of bet</source>
+        <translation>Rodzaj zakładu</translation>
+    </message>
+    <message>
+        <source>Betting for the race at %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Zakłady na gonitwę: %1.</translation>
+    </message>
+    <message>
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1, twoja kolej: %2 dolarów.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 stawia: %2</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHelp</name>
@@ -410,6 +455,14 @@ See the readme file for details.</source>
 Gallivex był długo testowany i sprawdzany pod kątem błędów. Jeśli mimo to znajdziesz błąd albo masz pytanie o grę, napisz do twórców Gallivex.
 Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
     </message>
+    <message>
+        <source>Help Index</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Scroll the help page</source>
+        <translation>Przewijanie strony pomocy</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -425,12 +478,26 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
+    <message>
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1. %2, %3 dolarów</translation>
+    </message>
+    <message>
+        <source>High Score: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Tabela wyników: %1.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
         <translation>Ile osób gra?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
     </message>
 </context>
 <context>
@@ -459,6 +526,17 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Informacje</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmLeer</name>
+    <message>
+        <source>Gallivex, no game</source>
+        <translation>Gallivex, brak gry</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>
@@ -469,6 +547,10 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Race</source>
+        <translation>Kolejna gonitwa</translation>
     </message>
 </context>
 <context>
@@ -508,6 +590,25 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <source>Split Time:</source>
         <translation>Czas:</translation>
     </message>
+    <message>
+        <source>Race</source>
+        <translation>Gonitwa</translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Gonitwa ruszyła.</translation>
+    </message>
+    <message>
+        <source>%1 leads.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Prowadzi %1.</translation>
+    </message>
+    <message>
+        <source>At the finish: 1. %1, 2. %2, 3. %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Na mecie: 1. %1, 2. %2, 3. %3.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmRennergebnisse</name>
@@ -538,6 +639,30 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
     <message>
         <source>OK, go to next Race</source>
         <translation>OK, kolejna gonitwa</translation>
+    </message>
+    <message>
+        <source>Race Results</source>
+        <translation>Wyniki gonitwy</translation>
+    </message>
+    <message>
+        <source>Finishing order: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Kolejność na mecie: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 wygrywa %2 dolarów i ma teraz %3 dolarów.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 traci %2 dolarów i ma teraz %3 dolarów.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 zachowuje %2 dolarów.</translation>
     </message>
 </context>
 <context>
@@ -570,6 +695,10 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <source>(Name)</source>
         <translation>(Imię)</translation>
     </message>
+    <message>
+        <source>Player Names</source>
+        <translation>Imiona graczy</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmStart</name>
@@ -588,6 +717,10 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
     <message>
         <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
         <translation>Wybierz „Nowa gra” z menu „Plik”, aby zacząć nową grę.</translation>
+    </message>
+    <message>
+        <source>Gallivex</source>
+        <translation>Gallivex</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,10 @@ como em qualquer programa Qt.</translation>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
         <translation>Escolha a pista da          próxima corrida</translation>
     </message>
+    <message>
+        <source>Choosing the Place</source>
+        <translation>Escolha da pista</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHaupt</name>
@@ -329,6 +333,47 @@ como em qualquer programa Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Os recordes foram apagados.</translation>
     </message>
+    <message>
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dólares em %2 para vencer.</translation>
+    </message>
+    <message>
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 dólares em %2, colocações %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Pool %1, places %2 to %3</source>
+        <translation>Placê %1, colocações %2 a %3</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Apostas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Kind of bet</source>
+        <translation>Tipo de aposta</translation>
+    </message>
+    <message>
+        <source>Betting for the race at %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Apostas para a corrida em %1.</translation>
+    </message>
+    <message>
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1, sua vez: %2 dólares.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 aposta %2</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHelp</name>
@@ -408,6 +453,14 @@ See the readme file for details.</source>
 O Gallivex foi testado por muito tempo em busca de erros. Se mesmo assim você achar um ou tiver uma dúvida sobre o jogo, fale com os criadores do Gallivex.
 Como encontrá-los está explicado no arquivo readme.</translation>
     </message>
+    <message>
+        <source>Help Index</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Scroll the help page</source>
+        <translation>Rolar a página de ajuda</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -423,12 +476,26 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>Clear</source>
         <translation>Limpar</translation>
     </message>
+    <message>
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1. %2, %3 dólares</translation>
+    </message>
+    <message>
+        <source>High Score: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Recordes: %1.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHowManyPlayers</name>
     <message>
         <source>How Many Human Players ?</source>
         <translation>Quantas pessoas vão jogar?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
     </message>
 </context>
 <context>
@@ -457,6 +524,17 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmLeer</name>
+    <message>
+        <source>Gallivex, no game</source>
+        <translation>Gallivex, sem jogo</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>
@@ -467,6 +545,10 @@ Como encontrá-los está explicado no arquivo readme.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Race</source>
+        <translation>Próxima corrida</translation>
     </message>
 </context>
 <context>
@@ -506,6 +588,25 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>Split Time:</source>
         <translation>Tempo:</translation>
     </message>
+    <message>
+        <source>Race</source>
+        <translation>Corrida</translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>A corrida começou.</translation>
+    </message>
+    <message>
+        <source>%1 leads.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 lidera.</translation>
+    </message>
+    <message>
+        <source>At the finish: 1. %1, 2. %2, 3. %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Na chegada: 1. %1, 2. %2, 3. %3.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmRennergebnisse</name>
@@ -536,6 +637,30 @@ Como encontrá-los está explicado no arquivo readme.</translation>
     <message>
         <source>OK, go to next Race</source>
         <translation>OK, próxima corrida</translation>
+    </message>
+    <message>
+        <source>Race Results</source>
+        <translation>Resultado da corrida</translation>
+    </message>
+    <message>
+        <source>Finishing order: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Ordem de chegada: %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 ganha %2 dólares e agora tem %3 dólares.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 dollars, now %3 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 perde %2 dólares e agora tem %3 dólares.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 continua com %2 dólares.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +693,10 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>(Name)</source>
         <translation>(Nome)</translation>
     </message>
+    <message>
+        <source>Player Names</source>
+        <translation>Nomes dos jogadores</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmStart</name>
@@ -586,6 +715,10 @@ Como encontrá-los está explicado no arquivo readme.</translation>
     <message>
         <source>Choose &apos;New Game&apos; from the File-Menu to start a new game.</source>
         <translation>Escolha “Novo jogo” no menu “Arquivo” para começar um novo jogo.</translation>
+    </message>
+    <message>
+        <source>Gallivex</source>
+        <translation>Gallivex</translation>
     </message>
 </context>
 <context>

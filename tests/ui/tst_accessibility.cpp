@@ -133,8 +133,9 @@ private slots:
     // that one byte of Latin-1 cannot hold, and the caret and selection are the box's.
     void editsKeepTheBoxRules()
     {
+        test::RecordingMessages messages;
         QLineEdit box;
-        makeNameBox(&box);
+        makeNameBox(&box, messages);
         QAccessibleInterface* iface = textBoxAccessible(&box);
         QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
         QVERIFY(edit);

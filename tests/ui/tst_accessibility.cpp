@@ -134,8 +134,8 @@ private slots:
     // are the box's.
     void editsKeepTheBoxRules()
     {
-        QLineEdit box;
         test::RecordingMessages messages;
+        QLineEdit box;
         makeNameBox(&box, messages);
         QAccessibleInterface* iface = textBoxAccessible(&box);
         QAccessibleEditableTextInterface* edit = iface->editableTextInterface();

@@ -414,7 +414,7 @@ jedem Qt-Programm.</translation>
     <message>
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, du bist dran: %2 Dollar.</translation>
+        <translation>%1, Sie sind dran: %2 Dollar.</translation>
     </message>
     <message>
         <source>%1 bets %2</source>

@@ -50,14 +50,34 @@ in elk Qt-programma.</translation>
     </message>
 </context>
 <context>
-    <name>gx::Game</name>
-    <message numerus="yes">
-        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>
-            <numerusform>Gallivex kon %1 niet opslaan. Kijk of de schijf niet vol is: het spel gaat door, maar dit bestand houdt zijn vorige inhoud.</numerusform>
-            <numerusform>Gallivex kon %1 niet opslaan. Kijk of de schijf niet vol is: het spel gaat door, maar deze bestanden houden hun vorige inhoud.</numerusform>
-        </translation>
+    <name>gx::DataFolder</name>
+    <message>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Gallivex heeft geen map voor zijn bestanden: XDG_DATA_HOME en HOME zijn allebei niet ingesteld.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>De schijf is daar alleen-lezen, of je mag daar niet schrijven.</translation>
+    </message>
+    <message>
+        <source>A file stands in its way.</source>
+        <translation>Er staat een bestand in de weg.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>Gallivex kan de map voor zijn bestanden niet maken of openen:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex draait al. Speel verder in het geopende venster.</translation>
@@ -185,6 +205,33 @@ in elk Qt-programma.</translation>
             <numerusform>Een naam kan alleen letters van het Latijnse alfabet bevatten: de letter %1 kan niet worden bewaard.</numerusform>
             <numerusform>Een naam kan alleen letters van het Latijnse alfabet bevatten: de letters %1 kunnen niet worden bewaard.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>gx::UnsavedReport</name>
+    <message>
+        <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>
+        <translation>Gallivex kon %1 niet opslaan: de schijf is vol, of je quotum is op.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is read-only, or you may not write in it.</source>
+        <translation>Gallivex kon %1 niet opslaan: de map is alleen-lezen, of je mag er niet in schrijven.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is gone.</source>
+        <translation>Gallivex kon %1 niet opslaan: de map bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: a folder of that name stands in its place.</source>
+        <translation>Gallivex kon %1 niet opslaan: er staat een map met die naam op zijn plaats.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: %2.</source>
+        <translation>Gallivex kon %1 niet opslaan: %2.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
+        <translation>Het spel gaat door, maar wat niet opgeslagen kon worden, houdt zijn vorige inhoud.</translation>
     </message>
 </context>
 <context>

@@ -50,15 +50,34 @@ w każdym programie Qt.</translation>
     </message>
 </context>
 <context>
-    <name>gx::Game</name>
-    <message numerus="yes">
-        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>
-            <numerusform>Gallivex nie mógł zapisać pliku %1. Sprawdź, czy dysk nie jest pełny: gra toczy się dalej, ale ten plik zachowuje poprzednią zawartość.</numerusform>
-            <numerusform>Gallivex nie mógł zapisać plików %1. Sprawdź, czy dysk nie jest pełny: gra toczy się dalej, ale te pliki zachowują poprzednią zawartość.</numerusform>
-            <numerusform>Gallivex nie mógł zapisać plików %1. Sprawdź, czy dysk nie jest pełny: gra toczy się dalej, ale te pliki zachowują poprzednią zawartość.</numerusform>
-        </translation>
+    <name>gx::DataFolder</name>
+    <message>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Gallivex nie ma folderu na swoje pliki: nie ustawiono ani XDG_DATA_HOME, ani HOME.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>Dysk jest tam tylko do odczytu albo nie masz prawa tam zapisywać.</translation>
+    </message>
+    <message>
+        <source>A file stands in its way.</source>
+        <translation>W tym miejscu znajduje się plik.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>Gallivex nie może utworzyć ani otworzyć folderu na swoje pliki:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex jest już uruchomiony. Graj dalej w otwartym oknie.</translation>
@@ -187,6 +206,33 @@ w każdym programie Qt.</translation>
             <numerusform>Imię może zawierać tylko litery alfabetu łacińskiego: nie można zachować liter %1.</numerusform>
             <numerusform>Imię może zawierać tylko litery alfabetu łacińskiego: nie można zachować liter %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>gx::UnsavedReport</name>
+    <message>
+        <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>
+        <translation>Gallivex nie mógł zapisać %1: dysk jest pełny albo wyczerpał się twój przydział miejsca.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is read-only, or you may not write in it.</source>
+        <translation>Gallivex nie mógł zapisać %1: folder jest tylko do odczytu albo nie masz prawa w nim zapisywać.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is gone.</source>
+        <translation>Gallivex nie mógł zapisać %1: folder już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: a folder of that name stands in its place.</source>
+        <translation>Gallivex nie mógł zapisać %1: w tym miejscu jest folder o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: %2.</source>
+        <translation>Gallivex nie mógł zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
+        <translation>Gra toczy się dalej, ale to, czego nie udało się zapisać, zachowuje poprzednią zawartość.</translation>
     </message>
 </context>
 <context>

@@ -50,14 +50,34 @@ como em qualquer programa Qt.</translation>
     </message>
 </context>
 <context>
-    <name>gx::Game</name>
-    <message numerus="yes">
-        <source>Gallivex could not save %1. Check that the disk is not full: the game goes on, but this file keeps its earlier content.</source>
-        <translation>
-            <numerusform>O Gallivex não conseguiu salvar %1. Verifique se o disco não está cheio: o jogo continua, mas este arquivo fica com o conteúdo anterior.</numerusform>
-            <numerusform>O Gallivex não conseguiu salvar %1. Verifique se o disco não está cheio: o jogo continua, mas estes arquivos ficam com o conteúdo anterior.</numerusform>
-        </translation>
+    <name>gx::DataFolder</name>
+    <message>
+        <source>Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>O Gallivex não tem uma pasta para seus arquivos: nem XDG_DATA_HOME nem HOME estão definidos.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only there, or you may not write there.</source>
+        <translation>Ali o disco é somente leitura, ou você não tem permissão para gravar ali.</translation>
+    </message>
+    <message>
+        <source>A file stands in its way.</source>
+        <translation>Há um arquivo no caminho.</translation>
+    </message>
+    <message>
+        <source>Gallivex cannot make or enter its folder for its files:
+%1
+%2</source>
+        <translation>O Gallivex não consegue criar nem abrir a pasta dos seus arquivos:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Game</name>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>O Gallivex já está aberto. Continue jogando na janela dele.</translation>
@@ -185,6 +205,33 @@ como em qualquer programa Qt.</translation>
             <numerusform>Um nome só pode ter letras do alfabeto latino: não é possível manter a letra %1.</numerusform>
             <numerusform>Um nome só pode ter letras do alfabeto latino: não é possível manter as letras %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>gx::UnsavedReport</name>
+    <message>
+        <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>
+        <translation>O Gallivex não conseguiu salvar %1: o disco está cheio ou a sua cota acabou.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is read-only, or you may not write in it.</source>
+        <translation>O Gallivex não conseguiu salvar %1: a pasta é somente leitura, ou você não tem permissão para gravar nela.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: its folder is gone.</source>
+        <translation>O Gallivex não conseguiu salvar %1: a pasta não existe mais.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: a folder of that name stands in its place.</source>
+        <translation>O Gallivex não conseguiu salvar %1: há uma pasta com esse nome no lugar dele.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not save %1: %2.</source>
+        <translation>O Gallivex não conseguiu salvar %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
+        <translation>O jogo continua, mas o que não pôde ser salvo mantém o conteúdo anterior.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "gametimer.h"
@@ -119,8 +121,25 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if (!held())
-            inner_->actionInterface()->doAction(name);
+        if (held())
+            return;
+        // A pressed button shows itself down a moment and then clicks. A box that opens in that
+        // moment holds the click off too, as it would a click of the mouse.
+        auto* button = qobject_cast<QAbstractButton*>(control_.data());
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (name == pressAction() && button && button->isEnabled() && !(push && push->menu())) {
+            if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus();
+            button->setDown(true);
+            button->repaint();
+            QTimer::singleShot(100, button, [button] {
+                button->setDown(false);
+                if (!assistiveActionHeld(button))
+                    button->click();
+            });
+            return;
+        }
+        inner_->actionInterface()->doAction(name);
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {

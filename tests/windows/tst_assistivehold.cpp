@@ -212,6 +212,30 @@ private slots:
         QTRY_VERIFY(ran->count() > 0);
     }
 
+    // A pressed button shows itself down for a moment before it clicks. A box that opens in that
+    // moment holds the click off, as it would a click of the mouse then: it never comes.
+    void pressJustBeforeABoxNeverClicks()
+    {
+        RealGame game;
+        writeGame(Game{});
+        game.random.pushDraw(1, 3);
+        QPointer<frmHaupt> w = game.shell.open<frmHaupt>();
+        QTRY_VERIFY(!w->optHorse[1]->text().isEmpty());
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w.data());
+        QSignalSpy clicked(w->cmdReady, &QAbstractButton::clicked);
+        act(QAccessible::queryAccessibleInterface(w->cmdReady), QAccessibleActionInterface::pressAction());
+        QVERIFY(w->cmdReady->isDown());
+        QCOMPARE(clicked.count(), 0);
+        bool upUnderTheBox = false;
+        UnderTheBox watcher([] {}, [&] { upUnderTheBox = !w->cmdReady->isDown(); });
+        game.messages.info(QStringLiteral("    -Game Paused-    "));
+        QVERIFY(upUnderTheBox);
+        QTest::qWait(200);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player One:"));
+    }
+
     // The box's own buttons are what assistive technology answers it with.
     void theBoxsOwnButtonActs()
     {

@@ -47,7 +47,7 @@ QHash<const QAccessibleInterface*, HeldInterface*>& wrappers()
 class HeldInterface : public QAccessibleInterface, public QAccessibleActionInterface, public QAccessibleValueInterface {
 public:
     HeldInterface(QAccessibleInterface* inner, QWidget* control)
-        : inner_(inner), innerId_(QAccessible::uniqueId(inner)), control_(control)
+        : inner_(inner), innerId_(QAccessible::uniqueId(inner)), object_(inner->object()), control_(control)
     {
         wrappers().insert(inner, this);
     }
@@ -80,7 +80,8 @@ public:
     }
 
     bool isValid() const override { return inner_->isValid(); }
-    QObject* object() const override { return inner_->object(); }
+    // Asked as the toolkit lets its interfaces go, when the wrapped one may have gone first.
+    QObject* object() const override { return object_; }
     QWindow* window() const override { return inner_->window(); }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -162,6 +163,7 @@ private:
 
     QAccessibleInterface* inner_;
     QAccessible::Id innerId_;
+    QPointer<QObject> object_;
     QPointer<QWidget> control_;
 };
 

@@ -236,6 +236,40 @@ private slots:
         QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player One:"));
     }
 
+    // The toolkit lets the interfaces go in an order of its own (all of them as the program
+    // ends): the wrapped one may go before the one that holds it off, or after it.
+    void interfacesGoInEitherOrder_data()
+    {
+        QTest::addColumn<bool>("wrappedFirst");
+        QTest::newRow("the wrapped interface first") << true;
+        QTest::newRow("the holding interface first") << false;
+    }
+    void interfacesGoInEitherOrder()
+    {
+        QFETCH(bool, wrappedFirst);
+        BoxMessages messages; // installs the hold
+        QPushButton button(QStringLiteral("Place Horse"));
+        QAccessibleInterface* held = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(held);
+        const QAccessible::Id heldId = QAccessible::uniqueId(held);
+        // The interface the toolkit built for the button, registered just before.
+        QAccessible::Id wrappedId = 0;
+        for (QAccessible::Id id = heldId - 1; id + 16 > heldId && !wrappedId; --id)
+            if (QAccessibleInterface* other = QAccessible::accessibleInterface(id); other && other != held && other->object() == &button)
+                wrappedId = id;
+        QVERIFY(wrappedId);
+        for (QAccessible::Id id : wrappedFirst ? QList{wrappedId, heldId} : QList{heldId, wrappedId})
+            QAccessible::deleteAccessibleInterface(id);
+        QVERIFY(!QAccessible::accessibleInterface(heldId));
+        QVERIFY(!QAccessible::accessibleInterface(wrappedId));
+        // Asked again, the button has an interface that acts.
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+        QAccessibleInterface* again = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(again && again->actionInterface());
+        again->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+
     // The box's own buttons are what assistive technology answers it with.
     void theBoxsOwnButtonActs()
     {

@@ -251,9 +251,9 @@ int main(int argc, char** argv)
             runFor(200);
         }
 
-        // The boxes a timer pass of the betting window opens: a computer player's bet (after
-        // the human's "Placing Finished"), a bankrupt player, the quit question when every human
-        // is bankrupt, and the last one when nobody has money left.
+        // The boxes a timer pass of the betting window opens: a computer player's bet and a
+        // bankrupt second human (each after the first human's "Placing Finished"), the quit
+        // question when every human is bankrupt, and the last one when nobody has money left.
         const auto game = [](int humans, Money money) {
             return [=] {
                 state::writeHumanCount(humans);
@@ -267,8 +267,8 @@ int main(int argc, char** argv)
         const auto nothing = [](frmHaupt*) {};
         measureTimerBox("box-bets", QStringLiteral("Player Two bets..."), game(1, {5000, 5000, 5000, 5000}),
                         [](frmHaupt* w) { w->cmdReady->click(); }, ms);
-        measureTimerBox("box-bankrupt", QStringLiteral("Player One has no money !"), game(2, {0, 5000, 5000, 5000}),
-                        nothing, ms);
+        measureTimerBox("box-bankrupt", QStringLiteral("Player Tow has no money !"), game(2, {5000, 0, 5000, 5000}),
+                        [](frmHaupt* w) { w->cmdReady->click(); }, ms);
         measureTimerBox("box-quit", QStringLiteral("All human Players have no money. Do you want to quit now?"),
                         game(1, {0, 5000, 5000, 5000}), nothing, ms);
         measureTimerBox("box-goodbye", QStringLiteral("All Players have no money. Good Bye !"), game(1, {0, 0, 0, 0}),

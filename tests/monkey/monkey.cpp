@@ -720,25 +720,34 @@ void Monkey::assist(const Event& e)
     if (!w)
         return;
     ++outcome_.eventsOn[box ? QStringLiteral("assistive, a box open") : QStringLiteral("assistive")];
-    const QList<QAccessibleInterface*> targets = assistTargets(w);
-    if (targets.isEmpty())
-        return;
-    QAccessibleInterface* target = targets[static_cast<qsizetype>(e.b % targets.size())];
-    // As with the mouse, a player seldom leaves the game or starts anew in the middle of the bets;
-    // under a box either must do nothing, so there they are always tried.
-    const QString name = target->object() ? target->object()->objectName() : QString();
-    if (!box && ((name == QLatin1String("mnuExitGame") && (e.b >> 16) % 16 != 0)
-                 || (name == QLatin1String("mnuNewGame") && qobject_cast<frmHaupt*>(w) && (e.b >> 16) % 2 != 0)))
-        return;
-    QAccessibleActionInterface* actions = target->actionInterface();
-    const QStringList names = actions ? actions->actionNames() : QStringList();
-    QAccessibleValueInterface* value = target->valueInterface();
-    const auto choice = static_cast<qsizetype>((e.b >> 8) % (names.size() + (value ? 1 : 0)));
-    if (choice < names.size()) {
-        actions->doAction(names[choice]);
-    } else {
-        const int top = value->maximumValue().toInt(), bottom = value->minimumValue().toInt();
-        value->setCurrentValue(bottom + static_cast<int>((e.b >> 12) % static_cast<std::uint32_t>(top - bottom + 1)));
+    // Below a box, where nothing may act, three actions in a row, as a screen reader's user
+    // would try one control after another.
+    const int tries = box && w != box ? 3 : 1;
+    const QPointer<QWidget> window = w;
+    for (int k = 0; k < tries && window; ++k) {
+        const QList<QAccessibleInterface*> targets = assistTargets(w);
+        if (targets.isEmpty())
+            return;
+        const std::uint32_t b = e.b + static_cast<std::uint32_t>(k) * 7919u;
+        QAccessibleInterface* target = targets[static_cast<qsizetype>(b % targets.size())];
+        // As with the mouse, a player seldom leaves the game or starts anew in the middle of the
+        // bets; under a box either must do nothing, so there they are always tried.
+        const QString name = target->object() ? target->object()->objectName() : QString();
+        if (!box && ((name == QLatin1String("mnuExitGame") && (b >> 16) % 16 != 0)
+                     || (name == QLatin1String("mnuNewGame") && qobject_cast<frmHaupt*>(w) && (b >> 16) % 2 != 0)))
+            return;
+        QAccessibleActionInterface* actions = target->actionInterface();
+        const QStringList names = actions ? actions->actionNames() : QStringList();
+        QAccessibleValueInterface* value = target->valueInterface();
+        const auto choice = static_cast<qsizetype>((b >> 8) % (names.size() + (value ? 1 : 0)));
+        if (choice < names.size()) {
+            actions->doAction(names[choice]);
+        } else {
+            const int top = value->maximumValue().toInt(), bottom = value->minimumValue().toInt();
+            value->setCurrentValue(bottom + static_cast<int>((b >> 12) % static_cast<std::uint32_t>(top - bottom + 1)));
+        }
+        if (!openBox())
+            return; // the box's own button answered it
     }
 }
 

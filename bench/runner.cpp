@@ -477,7 +477,7 @@ void waitingWindows(Runner& runner, std::vector<Row>& rows)
     const Options& opt = runner.options();
     const Platform& p = runner.display();
     const std::string rounds = std::to_string(opt.waitRounds), seconds = std::to_string(opt.waitSeconds);
-    const int timeout = opt.waitRounds * opt.waitSeconds * 12 + 60;
+    const int timeout = opt.waitRounds * opt.waitSeconds * 20 + 60; // fourteen windows and boxes a round
     const RunResult w = runner.run("bench_waiting", {rounds, seconds}, p, timeout);
     WaitCosts c = waitCostsOf(w);
     for (const char* mode : {"label", "edit"}) {
@@ -501,6 +501,10 @@ void waitingWindows(Runner& runner, std::vector<Row>& rows)
         {"betting", "betting window, a human's turn", "bare"},
         {"betting-stake", "betting window, stake box in focus", "bare-edit"},
         {"box", "a box over the betting window", "bare"},
+        {"box-bets", "a computer player's \"Player Two bets...\" box", "bare"},
+        {"box-bankrupt", "a bankrupt player's box", "bare"},
+        {"box-quit", "the quit question, every human bankrupt", "bare"},
+        {"box-goodbye", "\"All Players have no money. Good Bye !\"", "bare"},
         {"results", "results window", "bare"},
         {"highscore", "high score window", "bare"},
         {"help", "help window", "bare"},
@@ -695,7 +699,7 @@ int main(int argc, char** argv)
     runner.startXvfb();
     std::vector<Row> rows;
     std::fprintf(stderr, "Measuring (about %d s)...\n",
-                 opt.runs * 3 + opt.cycles * 20 + opt.waitRounds * (opt.waitSeconds + 1) * 12 + opt.races * 30 + 20);
+                 opt.runs * 3 + opt.cycles * 20 + opt.waitRounds * (opt.waitSeconds + 1) * 16 + opt.races * 30 + 20);
     if (part("rules"))
         rules(runner, rows);
     if (part("startup"))

@@ -1,13 +1,14 @@
 // What each window that waits for a player costs while it waits: wake-ups a second and CPU.
 // Arguments: rounds, seconds per measurement.
 //
-// Prints per round and window "wait <window> <wake-ups per s> <percent of one core>", a
+// Prints per round and window (and box) "wait <window> <wake-ups per s> <percent of one core>", a
 // wake-up being one voluntary context switch of any of the process's threads (it went to
 // sleep, so something woke it); for the betting window also "pleite_per_s" and
 // "zaehler_per_s" (passes of its two timers while it waited) and "files_ok" (1 when the files
 // hold what the game says). Then "timers_pct" and "timers_wakeups", two bare running game
 // timers of 2 and 50 ms that do nothing, and "pass_us", one bankrupt pass's state-file work.
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -17,13 +18,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support.h"
 #include "rules/racecard.h"
 #include "state/statefiles.h"
+#include "ui/clockrandom.h"
 #include "ui/gametimer.h"
+#include "ui/messages.h"
+#include "ui/shell.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHelp.h"
 #include "windows/frmHighScore.h"
@@ -93,6 +98,77 @@ template <class W> W* settled(W* window, const std::function<bool()>& ready, con
     // The first paint, the window manager's answer and any one-off step are done with.
     runFor(300);
     return window;
+}
+
+// Answers every box at once, as the session's boxes do, but for the one being measured: that
+// one is a real box, measured while it waits for the player and then answered (a question No).
+class WaitingMessages : public Messages {
+public:
+    void info(const QString& text, const QString& title = QString()) override
+    {
+        if (text == measuring)
+            real(text, [&] { real_.info(text, title); });
+    }
+    bool ask(const QString& text) override
+    {
+        if (text == measuring)
+            real(text, [&] { real_.ask(text); });
+        return false;
+    }
+    QString measuring; // the text of the box to measure
+    int ms = 0;
+    std::optional<Cost> cost;
+    std::function<void()> measured; // once it has been measured and answered
+
+private:
+    void real(const QString&, const std::function<void()>& show)
+    {
+        measuring.clear();
+        QTimer::singleShot(300, [this] {
+            cost = costOver(ms);
+            if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                open->done(open->buttons().size() > 1 ? QMessageBox::No : QMessageBox::Ok);
+        });
+        show();
+        if (measured)
+            measured();
+    }
+    BoxMessages real_;
+};
+
+// The game's services with those boxes.
+struct BoxSession {
+    BoxSession() { shell.setContext(context); }
+    ClockRandom random;
+    WaitingMessages messages;
+    Shell shell;
+    Context context{shell, messages, random};
+};
+
+// A box that a timer pass of the betting window opens, measured while it waits: the window is
+// opened on these files, `start` sets the pass going, and the box with this text is measured.
+void measureTimerBox(const char* name, const QString& text, const std::function<void()>& files,
+                     const std::function<void(frmHaupt*)>& start, int ms)
+{
+    BoxSession b;
+    files();
+    b.messages.measuring = text;
+    b.messages.ms = ms;
+    // No poll meanwhile: the box is measured in the event loop it runs, which must hold
+    // nothing but the game's own timers.
+    QEventLoop loop;
+    b.messages.measured = [&] { loop.quit(); };
+    QTimer::singleShot(ms + 10000, &loop, &QEventLoop::quit);
+    frmHaupt* w = b.shell.open<frmHaupt>();
+    QTimer::singleShot(300, w, [&start, w] { start(w); });
+    loop.exec();
+    if (!b.messages.cost) {
+        std::fprintf(stderr, "bench_waiting: no box \"%s\" came\n", text.toLocal8Bit().constData());
+        std::exit(1);
+    }
+    print(name, *b.messages.cost);
+    b.shell.exitGame();
+    runFor(200);
 }
 
 // One window that waits, measured from its opening in the state the game leaves it in.
@@ -174,6 +250,30 @@ int main(int argc, char** argv)
                 w->close();
             runFor(200);
         }
+
+        // The boxes a timer pass of the betting window opens: a computer player's bet and a
+        // bankrupt second human (each after the first human's "Placing Finished"), the quit
+        // question when every human is bankrupt, and the last one when nobody has money left.
+        const auto game = [](int humans, Money money) {
+            return [=] {
+                state::writeHumanCount(humans);
+                state::writeNames({"Human 1", "Human 2", "Computer 1", "Computer 2"});
+                state::writeMoney(money);
+                state::writeVenue(2);
+                state::writeBankruptFlags({0, 0, 0, 0});
+                state::emptyAllBetSlots();
+            };
+        };
+        const auto nothing = [](frmHaupt*) {};
+        measureTimerBox("box-bets", QStringLiteral("Player Two bets..."), game(1, {5000, 5000, 5000, 5000}),
+                        [](frmHaupt* w) { w->cmdReady->click(); }, ms);
+        measureTimerBox("box-bankrupt", QStringLiteral("Player Tow has no money !"), game(2, {5000, 0, 5000, 5000}),
+                        [](frmHaupt* w) { w->cmdReady->click(); }, ms);
+        measureTimerBox("box-quit", QStringLiteral("All human Players have no money. Do you want to quit now?"),
+                        game(1, {0, 5000, 5000, 5000}), nothing, ms);
+        measureTimerBox("box-goodbye", QStringLiteral("All Players have no money. Good Bye !"), game(1, {0, 0, 0, 0}),
+                        nothing, ms);
+        state::writeStartValues();
 
         measure("results", [&] {
             state::writeFinishingOrder(raceCard(1));

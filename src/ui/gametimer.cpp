@@ -41,6 +41,7 @@ QWidget* GameTimer::passWindow()
 
 GameTimer::GameTimer(QObject* parent, int intervalMs, bool running) : QObject(parent)
 {
+    timer_.setParent(this);
     // Race ticks are measured against the clock, so no coarse rounding of intervals.
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
@@ -57,26 +58,30 @@ GameTimer::~GameTimer()
 void GameTimer::start()
 {
     endRest();
+    held_ = false;
     timer_.start();
 }
 
 void GameTimer::start(int ms)
 {
     endRest();
+    held_ = false;
     timer_.start(ms);
 }
 
 void GameTimer::stop()
 {
     endRest();
+    held_ = false;
     timer_.stop();
     due_ = false;
 }
 
 void GameTimer::rest()
 {
-    if (resting_ || !timer_.isActive())
+    if (resting_ || !(timer_.isActive() || held_))
         return;
+    held_ = false;
     timer_.stop();
     resting_ = true;
     restingTimers.push_back(this);
@@ -112,6 +117,9 @@ void GameTimer::markDue()
 void GameTimer::fire()
 {
     if (openBoxes > 0) {
+        // Its pass waits for the box; meanwhile its clock stops, so the box wakes nobody.
+        timer_.stop();
+        held_ = true;
         markDue();
         return;
     }
@@ -124,7 +132,16 @@ void GameTimer::fireDue()
     if (!due_)
         return;
     due_ = false;
-    if (isActive() && openBoxes == 0) {
+    if (openBoxes > 0) {
+        // Another box opened before this pass came round: it waits for that one too.
+        markDue();
+        return;
+    }
+    if (held_) {
+        held_ = false;
+        timer_.start();
+    }
+    if (isActive()) {
         PassScope pass(this);
         emit timeout();
     }

@@ -7,6 +7,10 @@
 // A timer whose passes have nothing to do until its window moves on may rest: it stays on but
 // wakes the processor no more until it is woken. A box makes a resting timer due as it would
 // a running one, so it still fires once after the last box has closed.
+//
+// A running timer that falls due while a box is open is held: it stays on, but its clock stops
+// until the last box has closed, so a box that waits for the player costs no wake-ups. Then it
+// fires its one pass and runs on in its own rhythm.
 #pragma once
 
 #include <QObject>
@@ -36,15 +40,17 @@ public:
     // The window whose timer pass is running now, or nullptr outside a pass: a box that a
     // pass shows belongs to that window, whichever window the player has brought forward.
     static QWidget* passWindow();
-    // On: running or resting.
-    bool isActive() const { return timer_.isActive() || resting_; }
+    // On: running, resting or held by a box.
+    bool isActive() const { return timer_.isActive() || resting_ || held_; }
     // A running timer rests; a stopped one stays stopped.
     void rest();
     // A resting timer runs again, its next pass one interval from now. A running timer keeps
     // its rhythm and a stopped one stays stopped.
     void wake();
     bool isResting() const { return resting_; }
-    // Milliseconds until the next pass of a running timer; -1 when resting or stopped.
+    // True while it is held by an open box, its one pass due after it.
+    bool isHeld() const { return held_; }
+    // Milliseconds until the next pass of a running timer; -1 when resting, held or stopped.
     int remainingTime() const { return timer_.remainingTime(); }
 
 signals:
@@ -58,6 +64,7 @@ private:
     QTimer timer_;
     bool due_ = false;
     bool resting_ = false;
+    bool held_ = false;
     friend class ModalGuard;
 };
 

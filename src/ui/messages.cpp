@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "assistivehold.h"
 #include "gametimer.h"
 
 namespace gx {
@@ -31,22 +33,67 @@ QWidget* owner()
     return front;
 }
 
+// Held over the window a box stands over: a window closed while its box is open goes only once
+// the box has closed, so neither the box nor the handler waiting for its answer loses its window.
+class KeepWhileBoxOpen : public QObject {
+public:
+    explicit KeepWhileBoxOpen(QWidget* window) : window_(window)
+    {
+        if (window)
+            window->installEventFilter(this);
+    }
+    ~KeepWhileBoxOpen() override
+    {
+        if (!window_)
+            return;
+        window_->removeEventFilter(this);
+        if (deleteWanted_)
+            window_->deleteLater();
+    }
+    KeepWhileBoxOpen(const KeepWhileBoxOpen&) = delete;
+    KeepWhileBoxOpen& operator=(const KeepWhileBoxOpen&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::DeferredDelete)
+            return false;
+        deleteWanted_ = true;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    bool deleteWanted_ = false;
+};
+
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                     QMessageBox::StandardButtons buttons)
 {
     ModalGuard guard;
-    QMessageBox box(icon, title, text, buttons, owner());
+    QWidget* window = owner();
+    KeepWhileBoxOpen keep(window);
+    // Owned by its window and watched: were the window to go all the same, the box would go
+    // with it and the answer be "none", never freed twice.
+    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, window);
     // The buttons speak the game's language even where Qt's own translations are missing.
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->setText(QCoreApplication::translate("gx::Messages", "OK"));
-    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
         yes->setText(QCoreApplication::translate("gx::Messages", "&Yes"));
-    if (QAbstractButton* no = box.button(QMessageBox::No))
+    if (QAbstractButton* no = box->button(QMessageBox::No))
         no->setText(QCoreApplication::translate("gx::Messages", "&No"));
-    box.setWindowModality(Qt::ApplicationModal);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    box->setWindowModality(Qt::ApplicationModal);
+    const int answer = box->exec();
+    delete box.data();
+    return static_cast<QMessageBox::StandardButton>(answer);
 }
 } // namespace
+
+BoxMessages::BoxMessages()
+{
+    holdAssistiveActionsUnderBoxes();
+}
 
 void BoxMessages::info(const QString& text, const QString& title)
 {

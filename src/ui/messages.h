@@ -14,9 +14,11 @@ public:
     virtual bool ask(const QString& text) = 0;
 };
 
-// Application-modal QMessageBox boxes that keep the game's timers still while they are open.
+// Application-modal QMessageBox boxes that keep the game's timers still while they are open,
+// and hold off what assistive technology does to the windows below them.
 class BoxMessages : public Messages {
 public:
+    BoxMessages();
     void info(const QString& text, const QString& title = QString()) override;
     bool ask(const QString& text) override;
 };

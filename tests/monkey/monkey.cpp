@@ -1,6 +1,8 @@
 #include "monkey.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
@@ -49,9 +51,10 @@ namespace gx::monkey {
 
 namespace {
 
-const std::array<std::pair<Kind, const char*>, 8> kindNames = {{
+const std::array<std::pair<Kind, const char*>, 9> kindNames = {{
     {Kind::Click, "click"}, {Kind::Menu, "menu"}, {Kind::Key, "key"}, {Kind::Text, "text"},
     {Kind::Scroll, "scroll"}, {Kind::Close, "close"}, {Kind::Wait, "wait"}, {Kind::Bet, "bet"},
+    {Kind::Assist, "assist"},
 }};
 
 struct Keystroke {
@@ -203,6 +206,10 @@ private:
     int pauseAfter(const Event& e) const;
     void act(const Event& e);
     void actOnBox(QMessageBox* box, const Event& e);
+    void assist(const Event& e);
+    static QList<QAccessibleInterface*> assistTargets(QWidget* w);
+    void watchControls(QWidget* w);
+    void controlActed(QObject* control, const QString& window, const char* how);
     void actOnWindow(QWidget* w, const Event& e);
     void click(QWidget* w, std::uint32_t b);
     void clickAt(QWidget* t, std::uint32_t b);
@@ -285,7 +292,17 @@ void Monkey::adoptTimers()
 void Monkey::shown(QWidget* w)
 {
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        if (box->property("monkeySeen").toBool())
+            return;
+        box->setProperty("monkeySeen", true);
         boxes_.emplace_back(box);
+        // A box goes once it has been answered: gone unanswered, its window went under it.
+        auto answered = std::make_shared<bool>(false);
+        connect(box, &QDialog::finished, this, [answered] { *answered = true; });
+        connect(box, &QObject::destroyed, this, [this, answered] {
+            if (!*answered)
+                fail(QStringLiteral("window"), QStringLiteral("a box was destroyed while it waited for its answer"));
+        });
         return;
     }
     if (!qobject_cast<GameWindow*>(w))
@@ -299,6 +316,7 @@ void Monkey::shown(QWidget* w)
         return;
     w->setProperty("monkeySeen", true);
     ++outcome_.windows[className(w)];
+    watchControls(w);
     const Files files = readFolder(folder_->path());
     if (qobject_cast<frmStart*>(w)) {
         game_ = 0; // a program run begins with no game
@@ -496,10 +514,11 @@ std::optional<Event> Monkey::nextEvent()
 
 Event Monkey::draw()
 {
-    // Out of a hundred: clicks, menu items, keys, typed text, the scroll bar, a close box, a pause, a bet.
-    static const std::array<std::pair<Kind, int>, 8> weights = {{
-        {Kind::Click, 37}, {Kind::Menu, 14}, {Kind::Key, 20}, {Kind::Text, 8},
-        {Kind::Scroll, 3}, {Kind::Close, 4}, {Kind::Wait, 6}, {Kind::Bet, 8},
+    // Out of a hundred: clicks, menu items, keys, typed text, the scroll bar, a close box, a
+    // pause, a bet, an assistive action.
+    static const std::array<std::pair<Kind, int>, 9> weights = {{
+        {Kind::Click, 27}, {Kind::Menu, 13}, {Kind::Key, 19}, {Kind::Text, 8},
+        {Kind::Scroll, 3}, {Kind::Close, 4}, {Kind::Wait, 6}, {Kind::Bet, 8}, {Kind::Assist, 12},
     }};
     int roll = static_cast<int>(rng_() % 100);
     Event e;
@@ -573,6 +592,10 @@ void Monkey::tick()
 
 void Monkey::act(const Event& e)
 {
+    if (e.kind == Kind::Assist) {
+        assist(e);
+        return;
+    }
     if (QWidget* popup = QApplication::activePopupWidget()) {
         ++outcome_.eventsOn[QStringLiteral("menu")];
         sendKey(popup, menuKeys[e.b % menuKeys.size()]);
@@ -646,6 +669,88 @@ void Monkey::actOnBox(QMessageBox* box, const Event& e)
         QTest::mouseClick(buttons[static_cast<qsizetype>(e.b % buttons.size())], Qt::LeftButton);
 }
 
+void Monkey::watchControls(QWidget* w)
+{
+    // A control of a window below a box must not act: no click reaches it, and no action of
+    // assistive technology either.
+    const QString window = className(w);
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        connect(b, &QAbstractButton::clicked, this, [this, b, window] { controlActed(b, window, "was clicked"); });
+        connect(b, &QAbstractButton::toggled, this, [this, b, window] { controlActed(b, window, "was toggled"); });
+    }
+    for (QAction* a : w->findChildren<QAction*>())
+        connect(a, &QAction::triggered, this, [this, a, window] { controlActed(a, window, "was chosen"); });
+    for (QAbstractSlider* s : w->findChildren<QAbstractSlider*>())
+        connect(s, &QAbstractSlider::valueChanged, this, [this, s, window] { controlActed(s, window, "was moved"); });
+}
+
+void Monkey::controlActed(QObject* control, const QString& window, const char* how)
+{
+    if (openBoxes() == 0)
+        return;
+    QMessageBox* box = openBox();
+    fail(QStringLiteral("boxes"), QStringLiteral("%1 of %2 %3 while the box \"%4\" was open")
+                                      .arg(control->objectName(), window, QString::fromLatin1(how),
+                                           box ? box->text() : QString()));
+}
+
+QList<QAccessibleInterface*> Monkey::assistTargets(QWidget* w)
+{
+    // What assistive technology finds in a window: every node of its accessibility tree that
+    // offers an action or takes a value, menu items too, in the tree's order.
+    QList<QAccessibleInterface*> targets;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (!node || depth > 12)
+            return;
+        QAccessibleActionInterface* actions = node->actionInterface();
+        if ((actions && !actions->actionNames().isEmpty()) || node->valueInterface())
+            targets << node;
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(w), 0);
+    return targets;
+}
+
+void Monkey::assist(const Event& e)
+{
+    // While a box is open mostly a window below it, one time in four the box itself.
+    QMessageBox* box = openBox();
+    QWidget* w = box && (e.b >> 28) % 4 == 0 ? box : chooseWindow(e.a);
+    if (!w)
+        return;
+    ++outcome_.eventsOn[box ? QStringLiteral("assistive, a box open") : QStringLiteral("assistive")];
+    // Below a box, where nothing may act, three actions in a row, as a screen reader's user
+    // would try one control after another.
+    const int tries = box && w != box ? 3 : 1;
+    const QPointer<QWidget> window = w;
+    for (int k = 0; k < tries && window; ++k) {
+        const QList<QAccessibleInterface*> targets = assistTargets(w);
+        if (targets.isEmpty())
+            return;
+        const std::uint32_t b = e.b + static_cast<std::uint32_t>(k) * 7919u;
+        QAccessibleInterface* target = targets[static_cast<qsizetype>(b % targets.size())];
+        // As with the mouse, a player seldom leaves the game or starts anew in the middle of the
+        // bets; under a box either must do nothing, so there they are always tried.
+        const QString name = target->object() ? target->object()->objectName() : QString();
+        if (!box && ((name == QLatin1String("mnuExitGame") && (b >> 16) % 16 != 0)
+                     || (name == QLatin1String("mnuNewGame") && qobject_cast<frmHaupt*>(w) && (b >> 16) % 2 != 0)))
+            return;
+        QAccessibleActionInterface* actions = target->actionInterface();
+        const QStringList names = actions ? actions->actionNames() : QStringList();
+        QAccessibleValueInterface* value = target->valueInterface();
+        const auto choice = static_cast<qsizetype>((b >> 8) % (names.size() + (value ? 1 : 0)));
+        if (choice < names.size()) {
+            actions->doAction(names[choice]);
+        } else {
+            const int top = value->maximumValue().toInt(), bottom = value->minimumValue().toInt();
+            value->setCurrentValue(bottom + static_cast<int>((b >> 12) % static_cast<std::uint32_t>(top - bottom + 1)));
+        }
+        if (!openBox())
+            return; // the box's own button answered it
+    }
+}
+
 void Monkey::actOnWindow(QWidget* w, const Event& e)
 {
     QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
@@ -703,6 +808,7 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
     case Kind::Click:
     case Kind::Wait:
     case Kind::Bet:
+    case Kind::Assist:
         click(w, e.b);
         return;
     }

@@ -17,7 +17,10 @@ namespace gx::monkey {
 // b is "which control, key, text or wait" among those the window offers at that moment.
 // A bet is one player's whole gesture on the betting window: a horse, a kind, a stake typed into
 // its box and Place Horse, each a real click or key, now and then with a step left out.
-enum class Kind { Click, Menu, Key, Text, Scroll, Close, Wait, Bet };
+// An assist is what a screen reader, voice control or a switch does: an action of the
+// accessibility layer on a control, menu item or window (or a new value for a scroll bar),
+// while a box is open mostly on a window below it, where it must run nothing.
+enum class Kind { Click, Menu, Key, Text, Scroll, Close, Wait, Bet, Assist };
 struct Event {
     Kind kind = Kind::Wait;
     std::uint32_t a = 0;

@@ -36,6 +36,23 @@ void closeBoxAfter(int ms, std::function<void()> before = {})
     });
     poll->start();
 }
+// Counts the ticks of a timer's clock while counting is on.
+class TickCounter : public QObject {
+public:
+    TickCounter(QObject* clock, int& ticks) : ticks_(ticks) { clock->installEventFilter(this); }
+    bool counting = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (counting && event->type() == QEvent::Timer)
+            ++ticks_;
+        return false;
+    }
+
+private:
+    int& ticks_;
+};
 } // namespace
 
 class tst_GameTimer : public QObject {
@@ -65,6 +82,124 @@ private slots:
         QCOMPARE(passes, before);
         QTest::qWait(50);
         QCOMPARE(passes, before + 1);
+    }
+
+    // A timer that falls due under a box is held: its clock stops until the box has closed, so
+    // a box that waits for the player wakes nobody. It is still on; once the box has closed it
+    // fires its one pass and runs on in its own rhythm.
+    void heldTimerSleepsUnderTheBox_data()
+    {
+        QTest::addColumn<int>("intervalMs");
+        QTest::newRow("the 2 ms bankrupt check") << 2;
+        QTest::newRow("the 50 ms turn step") << 50;
+        QTest::newRow("a zero-time step") << 0;
+    }
+    void heldTimerSleepsUnderTheBox()
+    {
+        QFETCH(int, intervalMs);
+        QObject owner;
+        GameTimer timer(&owner, intervalMs, true);
+        auto* clock = timer.findChild<QTimer*>();
+        QVERIFY(clock);
+        int passes = 0;
+        // A zero-time step stops itself in its pass, as the game's one-off steps do.
+        connect(&timer, &GameTimer::timeout, [&] {
+            ++passes;
+            if (intervalMs == 0)
+                timer.stop();
+        });
+        int ticksUnderTheBox = 0;
+        TickCounter ticks(clock, ticksUnderTheBox);
+
+        bool clockRanUnderTheBox = true, heldUnderTheBox = false, onUnderTheBox = false;
+        int passesUnderTheBox = -1;
+        closeBoxAfter(200, [&] {
+            clockRanUnderTheBox = clock->isActive();
+            heldUnderTheBox = timer.isHeld();
+            onUnderTheBox = timer.isActive();
+            passesUnderTheBox = passes;
+        });
+        ticks.counting = true;
+        gx::BoxMessages().info(QStringLiteral("Player Two bets..."));
+        ticks.counting = false;
+        QVERIFY(!clockRanUnderTheBox);
+        QVERIFY(heldUnderTheBox);
+        QVERIFY(onUnderTheBox);
+        QCOMPARE(passesUnderTheBox, 0);
+        // One tick found the box open and stopped the clock; a running clock would have ticked
+        // on (a hundred times for the 2 ms check).
+        QVERIFY2(ticksUnderTheBox <= 1, qPrintable(QString::number(ticksUnderTheBox)));
+        QCOMPARE(passes, 0);
+        QTRY_COMPARE(passes, 1);
+        QVERIFY(!timer.isHeld());
+        QCOMPARE(clock->isActive(), intervalMs > 0);
+        if (intervalMs > 0)
+            QTRY_VERIFY(passes > 2);
+    }
+
+    // A held timer that a handler stops, or lets rest, while the box is open no longer runs
+    // on after it: stopped it has no pass; resting it has its one pass and then rests.
+    void heldTimerStoppedOrRestingUnderTheBox_data()
+    {
+        QTest::addColumn<bool>("rests");
+        QTest::addColumn<int>("passesAfter");
+        QTest::newRow("stopped") << false << 0;
+        QTest::newRow("resting") << true << 1;
+    }
+    void heldTimerStoppedOrRestingUnderTheBox()
+    {
+        QFETCH(bool, rests);
+        QFETCH(int, passesAfter);
+        QObject owner;
+        GameTimer timer(&owner, 2, true);
+        int passes = 0;
+        connect(&timer, &GameTimer::timeout, [&] { ++passes; });
+        {
+            gx::ModalGuard box;
+            QTRY_VERIFY(timer.isHeld());
+            if (rests)
+                timer.rest();
+            else
+                timer.stop();
+            QVERIFY(!timer.isHeld());
+        }
+        QTest::qWait(40);
+        QCOMPARE(passes, passesAfter);
+        QCOMPARE(timer.isActive(), rests);
+        QCOMPARE(timer.isResting(), rests);
+    }
+
+    // The due passes come round queued after the box; a box that one of them opens holds the
+    // passes still to come, which then wait for that box too, rather than being lost.
+    void duePassesWaitForABoxOpenedByAnEarlierOne()
+    {
+        QObject owner;
+        GameTimer first(&owner, 2, true), second(&owner, 2, true);
+        int firstPasses = 0, secondPasses = 0, secondUnderTheBox = 0;
+        bool boxShown = false;
+        connect(&first, &GameTimer::timeout, [&] {
+            ++firstPasses;
+            first.stop();
+            if (boxShown)
+                return;
+            boxShown = true;
+            closeBoxAfter(40);
+            gx::BoxMessages().info(QStringLiteral("Player Three bets..."));
+        });
+        connect(&second, &GameTimer::timeout, [&] {
+            ++secondPasses;
+            second.stop();
+            if (gx::ModalGuard::anyOpen())
+                ++secondUnderTheBox;
+        });
+        {
+            gx::ModalGuard box;
+            QTRY_VERIFY(first.isHeld() && second.isHeld());
+        }
+        QTRY_VERIFY(boxShown);
+        QTRY_COMPARE(secondPasses, 1);
+        QCOMPARE(secondUnderTheBox, 0);
+        QCOMPARE(firstPasses, 1);
     }
 
     void runsOnAfterTheBox()

@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gx {
@@ -249,6 +250,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// What a window that closed was still to say, for the window that opens in its place.
+struct HandedOver {
+    QStringList words;
+    QElapsedTimer since;
+};
+HandedOver handedOver;
+
 } // namespace
 
 void installAccessibility()
@@ -282,9 +290,57 @@ Announcer::Announcer(QWidget* window) : QWidget(window)
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Show)
-        windowShown_.start();
+    if (watched == parent()) {
+        switch (event->type()) {
+        case QEvent::Show:
+            windowShown_.start();
+            closing_ = false;
+            takeOver();
+            break;
+        // Only a window closed hands its words on: one hidden as the game ends, or minimised,
+        // leaves nothing to open in its place.
+        case QEvent::Close:
+            closing_ = true;
+            break;
+        case QEvent::Hide:
+            if (closing_ && !event->spontaneous())
+                handOver();
+            closing_ = false;
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::handOver()
+{
+    QStringList words;
+    if (spoken_.isValid() && !spoken_.hasExpired(readTime))
+        words.append(lastSaid());
+    words.append(pending_);
+    pending_.clear();
+    settle_.stop();
+    if (words.isEmpty())
+        return;
+    if (handedOver.since.isValid() && handedOver.since.hasExpired(handOverTime))
+        handedOver.words.clear();
+    handedOver.words.append(words);
+    handedOver.since.start();
+}
+
+void Announcer::takeOver()
+{
+    if (handedOver.words.isEmpty())
+        return;
+    const QStringList words = std::exchange(handedOver.words, {});
+    if (handedOver.since.hasExpired(handOverTime))
+        return;
+    // Said first, as they came first, once this window has settled.
+    pending_ = words + pending_;
+    if (!settle_.isActive())
+        settle_.start(settleTime);
 }
 
 void Announcer::say(const QString& text)
@@ -314,6 +370,7 @@ void Announcer::speak()
     setAccessibleName(pending_.join(QLatin1Char(' ')));
     pending_.clear();
     show();
+    spoken_.start();
 }
 
 Announcer* Announcer::of(QWidget* window)

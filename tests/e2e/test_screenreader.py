@@ -250,8 +250,12 @@ def play(binary, shots):
         p.keys("Return")
 
         # The race: its start, the leader now and then, the first three.
+        # The last bet closes the betting window at once; the race window says it as it opens.
         p.hear(r"^Race frame", step="the race")
-        p.hear(r"^notification The race is on\.")
+        last = p.hear(r"^notification Computer 2 bets \d+ dollars on .+?(?: to win|, places \d+ to \d+)\."
+                      r"( The race is on\.)?")
+        if not last.group(1):
+            p.hear(r"^notification The race is on\.")
         faults += audit(game, "race")
         p.hear(r"^notification .+ leads\.$", timeout=RACE_TIMEOUT)
         p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT)

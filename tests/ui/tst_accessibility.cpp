@@ -200,6 +200,62 @@ private slots:
         voice->say(QStringLiteral("100 dollars on Floyd to win."));
         QCOMPARE(voice->lastSaid(), QStringLiteral("100 dollars on Floyd to win."));
     }
+
+    // A window that closes as it speaks hands what was not yet read to the window opening in its place.
+    void aClosingWindowsWordsAreSaidByTheNext_data()
+    {
+        QTest::addColumn<bool>("settled");    // the first window had settled when it spoke
+        QTest::addColumn<int>("beforeClose"); // ms between its words and its end
+        QTest::addColumn<bool>("closed");     // closed, or only hidden
+        QTest::addColumn<int>("beforeNext");  // ms between its end and the next window
+        QTest::addColumn<QString>("expected");
+        const QString both = QStringLiteral("Dora bets 300 dollars on Simon to win. The race is on.");
+        const QString own = QStringLiteral("The race is on.");
+        QTest::newRow("shown as it closes") << true << 0 << true << 0 << both;
+        QTest::newRow("still waiting to be said") << false << 0 << true << 0 << both;
+        QTest::newRow("shown long enough to be read") << true << Announcer::readTime + 200 << true << 0 << own;
+        QTest::newRow("hidden, not closed") << true << 0 << false << 0 << own;
+        QTest::newRow("no window in its place") << true << 0 << true << Announcer::handOverTime + 200 << own;
+    }
+
+    void aClosingWindowsWordsAreSaidByTheNext()
+    {
+        QFETCH(bool, settled);
+        QFETCH(int, beforeClose);
+        QFETCH(bool, closed);
+        QFETCH(int, beforeNext);
+        QFETCH(QString, expected);
+        QWidget betting;
+        auto* voice = new Announcer(&betting);
+        betting.resize(200, 100);
+        betting.show();
+        if (settled)
+            QTest::qWait(Announcer::settleTime + 100);
+        voice->say(QStringLiteral("Dora bets 300 dollars on Simon to win."));
+        QCOMPARE(voice->lastSaid().isEmpty(), !settled);
+        QTest::qWait(beforeClose);
+        if (closed)
+            betting.close();
+        else
+            betting.hide();
+        QTest::qWait(beforeNext);
+
+        QWidget race;
+        auto* next = new Announcer(&race);
+        race.resize(200, 100);
+        race.show();
+        next->say(QStringLiteral("The race is on."));
+        QTRY_VERIFY_WITH_TIMEOUT(!next->lastSaid().isEmpty(), 3000);
+        QCOMPARE(next->lastSaid(), expected);
+        // The words are said once: the window after that one, opened once they were read, hears none.
+        QTest::qWait(Announcer::readTime + 100);
+        race.close();
+        QWidget results;
+        auto* third = new Announcer(&results);
+        results.show();
+        QTest::qWait(Announcer::readTime + Announcer::settleTime);
+        QVERIFY(third->lastSaid().isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_Accessibility)

@@ -7,6 +7,7 @@
 #include "tst_frmHaupt_fixture.h"
 #include "ui/accessibility.h"
 #include "windows/frmHighScore.h"
+#include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 
 using namespace gx;
@@ -94,6 +95,15 @@ private slots:
         const RaceCard card = state::readRaceCard();
         QCOMPARE(heard.value(1), QStringLiteral("Carl bets 300 dollars on %1 to win.").arg(QString::fromLatin1(card[3])));
         QCOMPARE(f.messages.texts(), QStringList({"You don't have so much money jet !", "Player Three bets...", "Player Four bets..."}));
+
+        // The last bet closes the betting window at once: the race window, in its place, says it.
+        auto* race = f.shell.find<frmRennen>();
+        QVERIFY(race);
+        const QString raceSaid = said(race);
+        QVERIFY(!betting);
+        QVERIFY2(raceSaid.startsWith(QStringLiteral("Dora bets 500 dollars on %1, places 1 to 5.")
+                                         .arg(QString::fromLatin1(card[8]))),
+                 qPrintable(raceSaid));
     }
 
     void theResultsSayTheOrderAndEachPlayersMoney()

@@ -226,6 +226,12 @@ private:
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            static_cast<Announcer*>(widget())->noteRead();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
@@ -317,7 +323,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 void Announcer::handOver()
 {
     QStringList words;
-    if (spoken_.isValid() && !spoken_.hasExpired(readTime))
+    if (spoken_.isValid() && !read_ && !spoken_.hasExpired(handOverTime))
         words.append(lastSaid());
     words.append(pending_);
     pending_.clear();
@@ -370,6 +376,8 @@ void Announcer::speak()
     setAccessibleName(pending_.join(QLatin1Char(' ')));
     pending_.clear();
     show();
+    // Unread until a screen reader asks for them; the toolkit's own news of the change comes first.
+    read_ = false;
     spoken_.start();
 }
 

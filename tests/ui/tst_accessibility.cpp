@@ -206,22 +206,26 @@ private slots:
     {
         QTest::addColumn<bool>("settled");    // the first window had settled when it spoke
         QTest::addColumn<int>("beforeClose"); // ms between its words and its end
+        QTest::addColumn<bool>("read");       // a screen reader read them before the end
         QTest::addColumn<bool>("closed");     // closed, or only hidden
         QTest::addColumn<int>("beforeNext");  // ms between its end and the next window
         QTest::addColumn<QString>("expected");
         const QString both = QStringLiteral("Dora bets 300 dollars on Simon to win. The race is on.");
         const QString own = QStringLiteral("The race is on.");
-        QTest::newRow("shown as it closes") << true << 0 << true << 0 << both;
-        QTest::newRow("still waiting to be said") << false << 0 << true << 0 << both;
-        QTest::newRow("shown long enough to be read") << true << Announcer::readTime + 200 << true << 0 << own;
-        QTest::newRow("hidden, not closed") << true << 0 << false << 0 << own;
-        QTest::newRow("no window in its place") << true << 0 << true << Announcer::handOverTime + 200 << own;
+        QTest::newRow("shown as it closes") << true << 0 << false << true << 0 << both;
+        QTest::newRow("shown, unread a while") << true << 300 << false << true << 0 << both;
+        QTest::newRow("still waiting to be said") << false << 0 << false << true << 0 << both;
+        QTest::newRow("read before it closes") << true << 0 << true << true << 0 << own;
+        QTest::newRow("unread, long gone by") << true << Announcer::handOverTime + 200 << false << true << 0 << own;
+        QTest::newRow("hidden, not closed") << true << 0 << false << false << 0 << own;
+        QTest::newRow("no window in its place") << true << 0 << false << true << Announcer::handOverTime + 200 << own;
     }
 
     void aClosingWindowsWordsAreSaidByTheNext()
     {
         QFETCH(bool, settled);
         QFETCH(int, beforeClose);
+        QFETCH(bool, read);
         QFETCH(bool, closed);
         QFETCH(int, beforeNext);
         QFETCH(QString, expected);
@@ -234,6 +238,8 @@ private slots:
         voice->say(QStringLiteral("Dora bets 300 dollars on Simon to win."));
         QCOMPARE(voice->lastSaid().isEmpty(), !settled);
         QTest::qWait(beforeClose);
+        if (read) // as a screen reader asks for them
+            QCOMPARE(QAccessible::queryAccessibleInterface(voice)->text(QAccessible::Name), voice->lastSaid());
         if (closed)
             betting.close();
         else
@@ -248,12 +254,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!next->lastSaid().isEmpty(), 3000);
         QCOMPARE(next->lastSaid(), expected);
         // The words are said once: the window after that one, opened once they were read, hears none.
-        QTest::qWait(Announcer::readTime + 100);
+        QAccessible::queryAccessibleInterface(next)->text(QAccessible::Name);
         race.close();
         QWidget results;
         auto* third = new Announcer(&results);
         results.show();
-        QTest::qWait(Announcer::readTime + Announcer::settleTime);
+        QTest::qWait(Announcer::settleTime + 200);
         QVERIFY(third->lastSaid().isEmpty());
     }
 };

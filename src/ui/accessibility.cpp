@@ -226,12 +226,6 @@ private:
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            static_cast<Announcer*>(widget())->noteRead();
-        return QAccessibleWidget::text(t);
-    }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
@@ -323,7 +317,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 void Announcer::handOver()
 {
     QStringList words;
-    if (spoken_.isValid() && !read_ && !spoken_.hasExpired(handOverTime))
+    if (justSpoken_)
         words.append(lastSaid());
     words.append(pending_);
     pending_.clear();
@@ -376,9 +370,8 @@ void Announcer::speak()
     setAccessibleName(pending_.join(QLatin1Char(' ')));
     pending_.clear();
     show();
-    // Unread until a screen reader asks for them; the toolkit's own news of the change comes first.
-    read_ = false;
-    spoken_.start();
+    justSpoken_ = true;
+    QTimer::singleShot(0, this, [this] { justSpoken_ = false; });
 }
 
 Announcer* Announcer::of(QWidget* window)

@@ -27,8 +27,8 @@ void setScreenReaderRole(QWidget* window, WindowRole role);
 // Speaks what just happened, once: each say() shows a notification with the text that a screen
 // reader reads out, whatever has the focus. Nothing of it is drawn. One voice per window, made
 // with the window. A window that closes as it speaks (the betting window after the last bet)
-// would take its words with it: what it has not said yet, or said but not yet read by a screen
-// reader, is said by the window that opens in its place.
+// would take its words with it: what it has not said yet, or said as it closed, before a screen
+// reader could ask for them, is said by the window that opens in its place.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -40,11 +40,8 @@ public:
     static Announcer* of(QWidget* window);
     // How long after its window shows an announcement waits, in ms.
     static constexpr int settleTime = 700;
-    // How long words handed over wait for the window opening in the closed one's place, and how
-    // long unread words count as news worth handing over, in ms.
+    // How long words handed over wait for the window opening in the closed one's place, in ms.
     static constexpr int handOverTime = 1000;
-    // A screen reader has read the words now shown.
-    void noteRead() { read_ = true; }
 
 protected:
     void paintEvent(QPaintEvent*) override {}
@@ -58,8 +55,9 @@ private:
     void takeOver();
     QStringList pending_;
     QElapsedTimer windowShown_;
-    QElapsedTimer spoken_; // since the words now shown were shown
-    bool read_ = false;
+    // The words now shown were shown in this pass of the event loop: no screen reader has had
+    // them yet, since it asks for them by way of the loop.
+    bool justSpoken_ = false;
     bool closing_ = false;
     QTimer settle_;
 };

@@ -205,27 +205,24 @@ private slots:
     void aClosingWindowsWordsAreSaidByTheNext_data()
     {
         QTest::addColumn<bool>("settled");    // the first window had settled when it spoke
-        QTest::addColumn<int>("beforeClose"); // ms between its words and its end
-        QTest::addColumn<bool>("read");       // a screen reader read them before the end
+        QTest::addColumn<int>("beforeClose"); // ms between its words and its end; -1: in the same pass
         QTest::addColumn<bool>("closed");     // closed, or only hidden
         QTest::addColumn<int>("beforeNext");  // ms between its end and the next window
         QTest::addColumn<QString>("expected");
         const QString both = QStringLiteral("Dora bets 300 dollars on Simon to win. The race is on.");
         const QString own = QStringLiteral("The race is on.");
-        QTest::newRow("shown as it closes") << true << 0 << false << true << 0 << both;
-        QTest::newRow("shown, unread a while") << true << 300 << false << true << 0 << both;
-        QTest::newRow("still waiting to be said") << false << 0 << false << true << 0 << both;
-        QTest::newRow("read before it closes") << true << 0 << true << true << 0 << own;
-        QTest::newRow("unread, long gone by") << true << Announcer::handOverTime + 200 << false << true << 0 << own;
-        QTest::newRow("hidden, not closed") << true << 0 << false << false << 0 << own;
-        QTest::newRow("no window in its place") << true << 0 << false << true << Announcer::handOverTime + 200 << own;
+        QTest::newRow("shown as it closes") << true << -1 << true << 0 << both;
+        QTest::newRow("still waiting to be said") << false << -1 << true << 0 << both;
+        QTest::newRow("shown a pass before") << true << 0 << true << 0 << own;
+        QTest::newRow("shown long before") << true << 500 << true << 0 << own;
+        QTest::newRow("hidden, not closed") << true << -1 << false << 0 << own;
+        QTest::newRow("no window in its place") << true << -1 << true << Announcer::handOverTime + 200 << own;
     }
 
     void aClosingWindowsWordsAreSaidByTheNext()
     {
         QFETCH(bool, settled);
         QFETCH(int, beforeClose);
-        QFETCH(bool, read);
         QFETCH(bool, closed);
         QFETCH(int, beforeNext);
         QFETCH(QString, expected);
@@ -237,9 +234,8 @@ private slots:
             QTest::qWait(Announcer::settleTime + 100);
         voice->say(QStringLiteral("Dora bets 300 dollars on Simon to win."));
         QCOMPARE(voice->lastSaid().isEmpty(), !settled);
-        QTest::qWait(beforeClose);
-        if (read) // as a screen reader asks for them
-            QCOMPARE(QAccessible::queryAccessibleInterface(voice)->text(QAccessible::Name), voice->lastSaid());
+        if (beforeClose >= 0)
+            QTest::qWait(beforeClose);
         if (closed)
             betting.close();
         else
@@ -253,8 +249,8 @@ private slots:
         next->say(QStringLiteral("The race is on."));
         QTRY_VERIFY_WITH_TIMEOUT(!next->lastSaid().isEmpty(), 3000);
         QCOMPARE(next->lastSaid(), expected);
-        // The words are said once: the window after that one, opened once they were read, hears none.
-        QAccessible::queryAccessibleInterface(next)->text(QAccessible::Name);
+        // The words are said once: the window after that one, closed a while later, hears none.
+        QTest::qWait(100);
         race.close();
         QWidget results;
         auto* third = new Announcer(&results);

@@ -55,8 +55,8 @@ private:
     void takeOver();
     QStringList pending_;
     QElapsedTimer windowShown_;
-    // The words now shown were shown in this pass of the event loop: no screen reader has had
-    // them yet, since it asks for them by way of the loop.
+    // The words now shown were shown in this pass of the event loop: a window closed in the same
+    // pass is gone before a screen reader takes them up.
     bool justSpoken_ = false;
     bool closing_ = false;
     QTimer settle_;

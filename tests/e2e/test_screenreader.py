@@ -188,10 +188,12 @@ def play(binary, shots):
         venue = p.hear(r"Next Race is: (.+?)\.?$", step="next race").group(1)
         faults += audit(game, "next race")
 
-        # Betting: the venue and whose turn, with name and money.
+        # Betting: the venue and whose turn, with name and money. The next race window closed before
+        # its news was read passes it on, and the betting window says it first.
         p.keys("Return")
         p.hear(r"^Betting frame", step="betting: player one")
-        p.hear(r"^notification Betting for the race at %s\. Human 1, your turn: %d dollars\." % (re.escape(venue), MONEY))
+        p.hear(r"^notification (?:Next Race is: %s )?Betting for the race at %s\. Human 1, your turn: %d dollars\."
+               % (re.escape(venue), re.escape(venue), MONEY))
         faults += audit(game, "betting")
 
         # Player one: a horse by its start number, Win, a stake too high (refused), then 100.
@@ -272,7 +274,7 @@ def play(binary, shots):
         p.keys("Return")
         p.hear(r"Next Race is: ", step="the next race")
         p.keys("Return")
-        p.hear(r"^notification Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
+        p.hear(r"^notification (?:Next Race is: .+ )?Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
         p.menu("alt+f", "s", r"^High Score dialog", "the high score list")
         p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
         faults += audit(game, "high score")

@@ -316,17 +316,12 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 
 void Announcer::handOver()
 {
-    QStringList words;
-    if (justSpoken_)
-        words.append(lastSaid());
-    words.append(pending_);
-    pending_.clear();
     settle_.stop();
-    if (words.isEmpty())
+    if (pending_.isEmpty())
         return;
     if (handedOver.since.isValid() && handedOver.since.hasExpired(handOverTime))
         handedOver.words.clear();
-    handedOver.words.append(words);
+    handedOver.words.append(std::exchange(pending_, {}));
     handedOver.since.start();
 }
 
@@ -351,14 +346,12 @@ void Announcer::say(const QString& text)
     // A window that opens floods the screen reader with news of its controls, and a screen reader
     // drops what comes amid such a flood: what the window says as it opens waits till it has
     // settled, and is read as one, since a second notification would cut the first off.
+    // Once settled, the words are shown on the next pass of the event loop: a window that closes
+    // in this pass (the betting window after the last bet) hands them on instead, where a shown
+    // notification would die with its window and be read empty.
     const qint64 settled = windowShown_.isValid() ? settleTime - windowShown_.elapsed() : settleTime;
-    if (settled > 0) {
-        if (!settle_.isActive())
-            settle_.start(static_cast<int>(settled));
-        return;
-    }
     if (!settle_.isActive())
-        speak();
+        settle_.start(static_cast<int>(std::max<qint64>(settled, 0)));
 }
 
 void Announcer::speak()
@@ -370,8 +363,6 @@ void Announcer::speak()
     setAccessibleName(pending_.join(QLatin1Char(' ')));
     pending_.clear();
     show();
-    justSpoken_ = true;
-    QTimer::singleShot(0, this, [this] { justSpoken_ = false; });
 }
 
 Announcer* Announcer::of(QWidget* window)

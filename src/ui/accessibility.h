@@ -26,9 +26,8 @@ void setScreenReaderRole(QWidget* window, WindowRole role);
 
 // Speaks what just happened, once: each say() shows a notification with the text that a screen
 // reader reads out, whatever has the focus. Nothing of it is drawn. One voice per window, made
-// with the window. A window that closes as it speaks (the betting window after the last bet)
-// would take its words with it: what it has not said yet, or said as it closed, before a screen
-// reader could ask for them, is said by the window that opens in its place.
+// with the window. The words are shown on the next pass of the event loop at the soonest; what
+// a window has not shown when it closes is said by the window that opens in its place.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -55,9 +54,6 @@ private:
     void takeOver();
     QStringList pending_;
     QElapsedTimer windowShown_;
-    // The words now shown were shown in this pass of the event loop: a window closed in the same
-    // pass is gone before a screen reader takes them up.
-    bool justSpoken_ = false;
     bool closing_ = false;
     QTimer settle_;
 };

@@ -197,7 +197,10 @@ private slots:
                                   QStringLiteral("Betting for the race at Boston. Anna, your turn: 5000 dollars."), 3000);
         QVERIFY(voice->isVisible());
         QCOMPARE(voice->size(), QSize(0, 0));
+        // Settled, it speaks on the next pass of the event loop.
         voice->say(QStringLiteral("100 dollars on Floyd to win."));
+        QCOMPARE(voice->lastSaid(), QStringLiteral("Betting for the race at Boston. Anna, your turn: 5000 dollars."));
+        QTest::qWait(0);
         QCOMPARE(voice->lastSaid(), QStringLiteral("100 dollars on Floyd to win."));
     }
 
@@ -233,7 +236,7 @@ private slots:
         if (settled)
             QTest::qWait(Announcer::settleTime + 100);
         voice->say(QStringLiteral("Dora bets 300 dollars on Simon to win."));
-        QCOMPARE(voice->lastSaid().isEmpty(), !settled);
+        QVERIFY(voice->lastSaid().isEmpty());
         if (beforeClose >= 0)
             QTest::qWait(beforeClose);
         if (closed)

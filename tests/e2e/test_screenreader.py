@@ -298,6 +298,8 @@ def play(binary, shots):
             else:
                 p.keys("Return")
             p.hear(r"^Betting( frame)?\.?$")
+        # A notification is never read empty (as one shown by a window closing at once would be).
+        check("notification." not in orca.spoken(), "an empty notification was read")
         check(not faults, "the audit found:\n" + "\n".join(faults))
     finally:
         game.kill()

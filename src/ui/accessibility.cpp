@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gx {
@@ -249,6 +250,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// What a window that closed was still to say, for the window that opens in its place.
+struct HandedOver {
+    QStringList words;
+    QElapsedTimer since;
+};
+HandedOver handedOver;
+
 } // namespace
 
 void installAccessibility()
@@ -282,9 +290,52 @@ Announcer::Announcer(QWidget* window) : QWidget(window)
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Show)
-        windowShown_.start();
+    if (watched == parent()) {
+        switch (event->type()) {
+        case QEvent::Show:
+            windowShown_.start();
+            closing_ = false;
+            takeOver();
+            break;
+        // Only a window closed hands its words on: one hidden as the game ends, or minimised,
+        // leaves nothing to open in its place.
+        case QEvent::Close:
+            closing_ = true;
+            break;
+        case QEvent::Hide:
+            if (closing_ && !event->spontaneous())
+                handOver();
+            closing_ = false;
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::handOver()
+{
+    settle_.stop();
+    if (pending_.isEmpty())
+        return;
+    if (handedOver.since.isValid() && handedOver.since.hasExpired(handOverTime))
+        handedOver.words.clear();
+    handedOver.words.append(std::exchange(pending_, {}));
+    handedOver.since.start();
+}
+
+void Announcer::takeOver()
+{
+    if (handedOver.words.isEmpty())
+        return;
+    const QStringList words = std::exchange(handedOver.words, {});
+    if (handedOver.since.hasExpired(handOverTime))
+        return;
+    // Said first, as they came first, once this window has settled.
+    pending_ = words + pending_;
+    if (!settle_.isActive())
+        settle_.start(settleTime);
 }
 
 void Announcer::say(const QString& text)
@@ -295,14 +346,12 @@ void Announcer::say(const QString& text)
     // A window that opens floods the screen reader with news of its controls, and a screen reader
     // drops what comes amid such a flood: what the window says as it opens waits till it has
     // settled, and is read as one, since a second notification would cut the first off.
+    // Once settled, the words are shown on the next pass of the event loop: a window that closes
+    // in this pass (the betting window after the last bet) hands them on instead, where a shown
+    // notification would die with its window and be read empty.
     const qint64 settled = windowShown_.isValid() ? settleTime - windowShown_.elapsed() : settleTime;
-    if (settled > 0) {
-        if (!settle_.isActive())
-            settle_.start(static_cast<int>(settled));
-        return;
-    }
     if (!settle_.isActive())
-        speak();
+        settle_.start(static_cast<int>(std::max<qint64>(settled, 0)));
 }
 
 void Announcer::speak()

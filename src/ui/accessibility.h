@@ -26,7 +26,8 @@ void setScreenReaderRole(QWidget* window, WindowRole role);
 
 // Speaks what just happened, once: each say() shows a notification with the text that a screen
 // reader reads out, whatever has the focus. Nothing of it is drawn. One voice per window, made
-// with the window.
+// with the window. The words are shown on the next pass of the event loop at the soonest; what
+// a window has not shown when it closes is said by the window that opens in its place.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ public:
     static Announcer* of(QWidget* window);
     // How long after its window shows an announcement waits, in ms.
     static constexpr int settleTime = 700;
+    // How long words handed over wait for the window opening in the closed one's place, in ms.
+    static constexpr int handOverTime = 1000;
 
 protected:
     void paintEvent(QPaintEvent*) override {}
@@ -47,8 +50,11 @@ protected:
 
 private:
     void speak();
+    void handOver();
+    void takeOver();
     QStringList pending_;
     QElapsedTimer windowShown_;
+    bool closing_ = false;
     QTimer settle_;
 };
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gx {
@@ -66,6 +67,45 @@ void showPlainText(QLabel* label, const QString& text)
 {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const LabelLook& look)
+{
+    auto* label = new QLabel(text, parent);
+    if (!look.name.isEmpty())
+        label->setObjectName(look.name);
+    if (look.plainText)
+        label->setTextFormat(Qt::PlainText);
+    if (look.wordWrap)
+        label->setWordWrap(true);
+    if (look.font || look.pointSize) {
+        QFont font = look.font.value_or(label->font());
+        if (look.pointSize) {
+            font.setPointSizeF(*look.pointSize);
+            font.setBold(look.bold);
+        }
+        label->setFont(font);
+    }
+    if (look.alignment.toInt() != 0)
+        label->setAlignment(look.alignment);
+    if (look.colour.isValid())
+        setTextColour(label, look.colour);
+    switch (look.size) {
+    case LabelLook::Size::Place:
+        label->setGeometry(look.place);
+        break;
+    case LabelLook::Size::FitText:
+        label->move(look.place.topLeft());
+        label->adjustSize();
+        break;
+    case LabelLook::Size::AtLeastText:
+        label->setGeometry(look.place.x(), look.place.y(),
+                           std::max(look.place.width(), label->sizeHint().width()), look.place.height());
+        break;
+    }
+    if (look.captionOf)
+        label->setBuddy(look.captionOf);
+    return label;
 }
 
 void paintBackground(QWidget* widget, const QColor& colour)

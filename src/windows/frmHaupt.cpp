@@ -47,14 +47,6 @@ int horseRowTop(int k)
 }
 constexpr int frameTop = 660;
 
-QLabel* label(const QString& text, const char* name, QWidget* parent, const QRect& rect)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(rect);
-    return l;
-}
-
 void setPointSize(QWidget* w, double points, bool bold = false)
 {
     QFont font = w->font();
@@ -101,12 +93,11 @@ frmHaupt::frmHaupt(Context& context) : GameWindow(context, gameCaption(), true)
     connect(menu->mnuAddToHighscore, &QAction::triggered, this, &frmHaupt::mnuAddToHighscore_Click);
     connect(menu->mnuClearHighscore, &QAction::triggered, this, &frmHaupt::mnuClearHighscore_Click);
 
-    Label1 = label(tr("Next Race ..."), "Label1", inner, twipsRect(120, 30, 3900, 600));
-    Label1->setFont(titleFont(20));
-
-    lblNextRace = label(QString(), "lblNextRace", inner, twipsRect(4200, 90, 4860, 540));
-    lblNextRace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setPointSize(lblNextRace, 14, true);
+    Label1 = makeLabel(inner, tr("Next Race ..."),
+                       {.name = QStringLiteral("Label1"), .place = twipsRect(120, 30, 3900, 600), .font = titleFont(20)});
+    lblNextRace = makeLabel(inner, QString(),
+                            {.name = QStringLiteral("lblNextRace"), .place = twipsRect(4200, 90, 4860, 540),
+                             .pointSize = 14, .bold = true, .alignment = Qt::AlignRight | Qt::AlignVCenter});
 
     buildRaceCard(inner);
     buildBetKinds(inner);
@@ -140,10 +131,6 @@ void frmHaupt::buildRaceCard(QWidget* inner)
     for (int k = 1; k <= 10; ++k) {
         const int top = horseRowTop(k);
         const QString number = k < 10 ? QStringLiteral("# %1").arg(k) : QStringLiteral("#10");
-        lblStartNumber[k] = label(number, "", inner, twipsRect(120, top, 420, 300));
-        lblStartNumber[k]->setObjectName(QStringLiteral("lblStartNumber%1").arg(k));
-        setPointSize(lblStartNumber[k], 9, true);
-
         optHorse[k] = new QRadioButton(inner);
         optHorse[k]->setObjectName(QStringLiteral("optHorse%1").arg(k));
         optHorse[k]->setGeometry(twipsRect(570, top, 1620, 300));
@@ -151,7 +138,10 @@ void frmHaupt::buildRaceCard(QWidget* inner)
         // Read as its start number and horse, and its place on the card.
         optHorse[k]->setAccessibleName(QString::number(k));
         optHorse[k]->setAccessibleDescription(tr("%1 of %2").arg(k).arg(10));
-        lblStartNumber[k]->setBuddy(optHorse[k]);
+        lblStartNumber[k] = makeLabel(inner, number,
+                                      {.name = QStringLiteral("lblStartNumber%1").arg(k),
+                                       .place = twipsRect(120, top, 420, 300), .pointSize = 9, .bold = true,
+                                       .captionOf = optHorse[k]});
     }
 }
 
@@ -223,16 +213,15 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
     const int left = Frame1->geometry().right() + twips(90);
     const int width = twips(mainInnerWidth) - twips(60) - left;
 
-    Label25 = label(tr("How much?"), "Label25", inner, QRect(left, twips(660), width, twips(300)));
-    setPointSize(Label25, 10, true);
-
     txtEinsatz = new QLineEdit(inner);
     txtEinsatz->setObjectName(QStringLiteral("txtEinsatz"));
     txtEinsatz->setGeometry(left, twips(990), twips(960), twips(420));
     txtEinsatz->setMaxLength(4);
     setPointSize(txtEinsatz, 11);
     txtEinsatz->setAccessibleName(tr("How much?"));
-    Label25->setBuddy(txtEinsatz);
+    Label25 = makeLabel(inner, tr("How much?"),
+                        {.name = QStringLiteral("Label25"), .place = QRect(left, twips(660), width, twips(300)),
+                         .pointSize = 10, .bold = true, .captionOf = txtEinsatz});
 
     cmdPlaceHorse = new QPushButton(tr("Place Horse"), inner);
     cmdPlaceHorse->setObjectName(QStringLiteral("cmdPlaceHorse"));
@@ -240,8 +229,9 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
     cmdPlaceHorse->setDefault(true);
     connect(cmdPlaceHorse, &QPushButton::clicked, this, &frmHaupt::cmdPlaceHorse_Click);
 
-    Label19 = label(tr("Placings:"), "Label19", inner, QRect(left, twips(1560), width, twips(300)));
-    setPointSize(Label19, 10, true);
+    Label19 = makeLabel(inner, tr("Placings:"),
+                        {.name = QStringLiteral("Label19"), .place = QRect(left, twips(1560), width, twips(300)),
+                         .pointSize = 10, .bold = true});
 
     placingsPanel = new QWidget(inner);
     placingsPanel->setObjectName(QStringLiteral("placingsPanel"));
@@ -249,12 +239,12 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
     paintBackground(placingsPanel, look::teal);
     for (int s = 1; s <= 3; ++s) {
         const int top = twips(60 + (s - 1) * 330);
-        lblPlacingNumber[s] = label(QStringLiteral("%1.").arg(s), "", placingsPanel, QRect(twips(45), top, twips(210), twips(300)));
-        lblPlacingNumber[s]->setObjectName(QStringLiteral("lblPlacingNumber%1").arg(s));
-        lblPlacing[s] = label(QString(), "", placingsPanel, QRect(twips(240), top, width - twips(270), twips(300)));
-        lblPlacing[s]->setObjectName(QStringLiteral("lblPlacing%1").arg(s));
-        for (QLabel* l : {lblPlacingNumber[s], lblPlacing[s]})
-            setTextColour(l, Qt::white);
+        lblPlacingNumber[s] = makeLabel(placingsPanel, QStringLiteral("%1.").arg(s),
+                                        {.name = QStringLiteral("lblPlacingNumber%1").arg(s),
+                                         .place = QRect(twips(45), top, twips(210), twips(300)), .colour = Qt::white});
+        lblPlacing[s] = makeLabel(placingsPanel, QString(),
+                                  {.name = QStringLiteral("lblPlacing%1").arg(s),
+                                   .place = QRect(twips(240), top, width - twips(270), twips(300)), .colour = Qt::white});
     }
 
     cmdSeeTopHorses = new QPushButton(tr("See Top Horses"), inner);
@@ -277,17 +267,19 @@ void frmHaupt::buildPlayerPanel(QWidget* inner)
     Image1 = frame.Image1;
     connect(Image1, &Picture::clicked, this, &frmHaupt::Image1_Click);
 
-    lblWhichPlayer = label(tr(panelCaptions[1]), "lblWhichPlayer", inner, twipsRect(2940, 4200, 4000, 480));
-    lblWhichPlayer->setFont(titleFont(16));
-
-    Label2 = label(tr("Name:"), "Label2", inner, twipsRect(2940, 4740, 1200, 360));
-    Label3 = label(tr("Money: $"), "Label3", inner, twipsRect(2940, 5160, 1200, 360));
-    lblName = label(QString(), "lblName", inner, twipsRect(4200, 4740, 4800, 360));
-    lblMoney = label(QString(), "lblMoney", inner, twipsRect(4200, 5160, 4800, 360));
-    for (QLabel* l : {Label2, Label3})
-        setPointSize(l, 11);
-    for (QLabel* l : {lblName, lblMoney})
-        setPointSize(l, 11, true);
+    lblWhichPlayer = makeLabel(inner, tr(panelCaptions[1]),
+                               {.name = QStringLiteral("lblWhichPlayer"), .place = twipsRect(2940, 4200, 4000, 480),
+                                .font = titleFont(16)});
+    Label2 = makeLabel(inner, tr("Name:"),
+                       {.name = QStringLiteral("Label2"), .place = twipsRect(2940, 4740, 1200, 360), .pointSize = 11});
+    Label3 = makeLabel(inner, tr("Money: $"),
+                       {.name = QStringLiteral("Label3"), .place = twipsRect(2940, 5160, 1200, 360), .pointSize = 11});
+    lblName = makeLabel(inner, QString(),
+                        {.name = QStringLiteral("lblName"), .place = twipsRect(4200, 4740, 4800, 360),
+                         .pointSize = 11, .bold = true});
+    lblMoney = makeLabel(inner, QString(),
+                         {.name = QStringLiteral("lblMoney"), .place = twipsRect(4200, 5160, 4800, 360),
+                          .pointSize = 11, .bold = true});
 }
 
 void frmHaupt::Form_Load()

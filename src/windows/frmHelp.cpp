@@ -35,17 +35,11 @@ protected:
 
 QLabel* pageText(QWidget* page, const char* name, int left, int top, int width, int height, const QString& text)
 {
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsRect(left, top, width, height));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSizeF(8);
-    label->setFont(font);
-    setTextColour(label, ink);
-    return label;
+    return makeLabel(page, text,
+                     {.name = QString::fromLatin1(name), .place = twipsRect(left, top, width, height), .font = font,
+                      .colour = ink, .alignment = Qt::AlignLeft | Qt::AlignTop, .plainText = true, .wordWrap = true});
 }
 
 Picture* pagePicture(QWidget* page, const char* name, const QString& resource, int left, int top, int width,

@@ -7,18 +7,11 @@ namespace gx {
 
 namespace {
 QLabel* infoLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, double pointSize,
-                  bool bold)
+                  bool bold, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    QFont font = label->font();
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setTextColour(label, Qt::white);
-    return label;
+    return makeLabel(parent, text,
+                     {.name = QString::fromLatin1(name), .place = place, .pointSize = pointSize, .bold = bold,
+                      .colour = Qt::white, .alignment = alignment});
 }
 
 // A rule across the window, drawn in the dark shade of the teal with a light edge below.
@@ -57,8 +50,7 @@ frmInfo::frmInfo(Context& context) : GameWindow(context, tr("Info..."), true)
 
     Line1 = rule(this, "Line1", 1350);
     Label4 = infoLabel(this, "Label4", tr("Windows 95/98 Version"), twipsRect(120, 1440, 4800, 360), 10,
-                       true);
-    Label4->setAlignment(Qt::AlignCenter);
+                       true, Qt::AlignCenter);
     Line2 = rule(this, "Line2", 1890);
 
     Command1 = new QPushButton(tr("OK"), this);

@@ -28,19 +28,15 @@ frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, gameCapti
     txt[0] = nullptr;
     for (int i = 0; i < 4; ++i) {
         const int top = 960 + i * 480;
-        Label2[i] = new QLabel(tr(captions[i]), this);
-        Label2[i]->setObjectName(QStringLiteral("Label2[%1]").arg(i));
-        Label2[i]->setGeometry(twipsRect(240, top, 1560, 360));
-        Label2[i]->setFont(captionFont);
-        Label2[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColour(Label2[i], Qt::white);
-
         QLineEdit* box = txt[i + 1] = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txt%1").arg(i + 1));
         box->setGeometry(twipsRect(1860, top, 2700, 360));
         box->setFont(rowFont);
         makeNameBox(box, ctx.messages);
-        Label2[i]->setBuddy(box);
+        Label2[i] = makeLabel(this, tr(captions[i]),
+                              {.name = QStringLiteral("Label2[%1]").arg(i), .place = twipsRect(240, top, 1560, 360),
+                               .font = captionFont, .colour = Qt::white,
+                               .alignment = Qt::AlignLeft | Qt::AlignVCenter, .captionOf = box});
     }
 
     cmdNameaenderung = new QPushButton(tr("OK"), this);

@@ -44,17 +44,6 @@ QWidget* makeLine(QWidget* parent, const QString& name, QRect rect)
     return line;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                  const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(twips(left), twips(top));
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 frmRennen::frmRennen(Context& context)
@@ -106,19 +95,18 @@ frmRennen::frmRennen(Context& context)
     QFont splitFont = font();
     splitFont.setPointSizeF(10);
     splitFont.setBold(true);
-    Label1 = makeLabel(this, QStringLiteral("Label1"), tr("Split Time:"), 2880, 4065,
-                       splitFont);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral(":"), 4440, 4080, splitFont);
-    lblMinuten = new QLabel(this);
-    lblMinuten->setObjectName(QStringLiteral("lblMinuten"));
-    lblMinuten->setFont(splitFont);
-    lblMinuten->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblMinuten->setGeometry(twipsRect(4200, 4100, 255, 300));
-    lblSekunden = new QLabel(this);
-    lblSekunden->setObjectName(QStringLiteral("lblSekunden"));
-    lblSekunden->setFont(splitFont);
-    lblSekunden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSekunden->setGeometry(twipsRect(4560, 4100, 1455, 360));
+    Label1 = makeLabel(this, tr("Split Time:"),
+                       {.name = QStringLiteral("Label1"), .place = twipsRect(2880, 4065, 0, 0),
+                        .size = LabelLook::Size::FitText, .font = splitFont});
+    Label2 = makeLabel(this, QStringLiteral(":"),
+                       {.name = QStringLiteral("Label2"), .place = twipsRect(4440, 4080, 0, 0),
+                        .size = LabelLook::Size::FitText, .font = splitFont});
+    lblMinuten = makeLabel(this, QString(),
+                           {.name = QStringLiteral("lblMinuten"), .place = twipsRect(4200, 4100, 255, 300),
+                            .font = splitFont, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    lblSekunden = makeLabel(this, QString(),
+                            {.name = QStringLiteral("lblSekunden"), .place = twipsRect(4560, 4100, 1455, 360),
+                             .font = splitFont, .alignment = Qt::AlignLeft | Qt::AlignTop});
 
     QFont placeFont = font();
     placeFont.setPointSizeF(8.5);
@@ -126,13 +114,13 @@ frmRennen::frmRennen(Context& context)
         const int row = 4440 + 240 * ((k - 1) % 5);
         // "10." starts further left so that its dot stands under the others'.
         const int numberLeft = k <= 5 ? 2880 : k < 10 ? 5760 : 5640;
-        placeNumber[k] = makeLabel(this, QStringLiteral("Label%1").arg(k + 2),
-                                   QStringLiteral("%1.").arg(k), numberLeft, row, placeFont);
-        lblPlatz[k] = new QLabel(this);
-        lblPlatz[k]->setObjectName(QStringLiteral("lblPlatz[%1]").arg(k));
-        lblPlatz[k]->setFont(placeFont);
-        lblPlatz[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblPlatz[k]->setGeometry(twipsRect(k <= 5 ? 3240 : 6120, row, 1695, 255));
+        placeNumber[k] = makeLabel(this, QStringLiteral("%1.").arg(k),
+                                   {.name = QStringLiteral("Label%1").arg(k + 2), .place = twipsRect(numberLeft, row, 0, 0),
+                                    .size = LabelLook::Size::FitText, .font = placeFont});
+        lblPlatz[k] = makeLabel(this, QString(),
+                                {.name = QStringLiteral("lblPlatz[%1]").arg(k),
+                                 .place = twipsRect(k <= 5 ? 3240 : 6120, row, 1695, 255), .font = placeFont,
+                                 .alignment = Qt::AlignLeft | Qt::AlignTop});
     }
 
     tmrPferdeRichtigSetzen = new GameTimer(this, 1, true);

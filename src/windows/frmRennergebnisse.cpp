@@ -33,14 +33,10 @@ int rowTop(int row)
     return firstRow + rowHeight * row;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect rect, const QFont& font)
+// A caption never loses its end, whatever the face; the amounts beside it are right-aligned.
+LabelLook cellLook(QRect place, const QFont& font, const QString& name = QString(), Qt::Alignment alignment = {})
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setGeometry(rect);
-    // A caption never loses its end, whatever the face; the amounts beside it are right-aligned.
-    label->resize(std::max(rect.width(), label->sizeHint().width()), rect.height());
-    return label;
+    return {.name = name, .place = place, .size = LabelLook::Size::AtLeastText, .font = font, .alignment = alignment};
 }
 
 } // namespace
@@ -68,35 +64,29 @@ frmRennergebnisse::frmRennergebnisse(Context& context)
 
     for (int k = 1; k <= 10; ++k) {
         const int top = rowTop(k - 1);
-        QLabel* number = makeLabel(this, QStringLiteral("%1.").arg(k),
-                                   twipsRect(240, top, 480, labelHeight), text);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblErgebnis[k] = makeLabel(this, QString(), twipsRect(840, top, 2280, labelHeight), strong);
-        lblErgebnis[k]->setObjectName(QStringLiteral("lblErgebnis%1").arg(k));
+        makeLabel(this, QStringLiteral("%1.").arg(k),
+                  cellLook(twipsRect(240, top, 480, labelHeight), text, QString(), Qt::AlignRight | Qt::AlignVCenter));
+        lblErgebnis[k] = makeLabel(this, QString(), cellLook(twipsRect(840, top, 2280, labelHeight), strong,
+                                                             QStringLiteral("lblErgebnis%1").arg(k)));
     }
 
-    makeLabel(this, tr("Winnings:"), twipsRect(rightColumn, rowTop(0), 2400, labelHeight),
-              strong);
+    makeLabel(this, tr("Winnings:"), cellLook(twipsRect(rightColumn, rowTop(0), 2400, labelHeight), strong));
     static const std::array<const char*, 5> players = {nullptr, QT_TR_NOOP("Player One:"), QT_TR_NOOP("Player Two:"),
                                                        QT_TR_NOOP("Player Three:"), QT_TR_NOOP("Player Four:")};
     for (int p = 1; p <= 4; ++p) {
         const int top = rowTop(2 * p - 1);
-        makeLabel(this, tr(players[p]),
-                  twipsRect(rightColumn, top, amountLeft - rightColumn, labelHeight), text);
+        makeLabel(this, tr(players[p]), cellLook(twipsRect(rightColumn, top, amountLeft - rightColumn, labelHeight), text));
         lblpmPlayer[p] = makeLabel(this, QString(),
-                                   twipsRect(amountLeft, top, amountWidth, labelHeight), text);
-        lblpmPlayer[p]->setObjectName(QStringLiteral("lblpmPlayer%1").arg(p));
-        lblpmPlayer[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                                   cellLook(twipsRect(amountLeft, top, amountWidth, labelHeight), text,
+                                            QStringLiteral("lblpmPlayer%1").arg(p), Qt::AlignRight | Qt::AlignVCenter));
 
         makeLabel(this, tr("New Konto:"),
-                  twipsRect(rightColumn + 240, top + rowHeight, amountLeft - rightColumn - 240,
-                            labelHeight),
-                  text);
+                  cellLook(twipsRect(rightColumn + 240, top + rowHeight, amountLeft - rightColumn - 240, labelHeight),
+                           text));
         lblKontoPlayer[p] = makeLabel(this, QString(),
-                                      twipsRect(amountLeft, top + rowHeight, amountWidth, labelHeight),
-                                      strong);
-        lblKontoPlayer[p]->setObjectName(QStringLiteral("lblKontoPlayer%1").arg(p));
-        lblKontoPlayer[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                                      cellLook(twipsRect(amountLeft, top + rowHeight, amountWidth, labelHeight), strong,
+                                               QStringLiteral("lblKontoPlayer%1").arg(p),
+                                               Qt::AlignRight | Qt::AlignVCenter));
     }
 
     cmdGoToNextRace = new QPushButton(tr("OK, go to next Race"), this);

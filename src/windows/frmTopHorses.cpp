@@ -55,14 +55,11 @@ protected:
 QLabel* cell(QWidget* table, const QString& text, int column, int top, int height, Qt::Alignment align,
              const QFont& font)
 {
-    auto* label = new QLabel(text, table);
     const int pad = 75; // twips between a rule and the text beside it
-    label->setGeometry(twipsRect(columnLeft[column] + pad, top, columnLeft[column + 1] - columnLeft[column] - 2 * pad,
-                                 height));
-    label->setAlignment(align | Qt::AlignVCenter);
-    label->setFont(font);
-    setTextColour(label, ink);
-    return label;
+    return makeLabel(table, text,
+                     {.place = twipsRect(columnLeft[column] + pad, top,
+                                         columnLeft[column + 1] - columnLeft[column] - 2 * pad, height),
+                      .font = font, .colour = ink, .alignment = align | Qt::AlignVCenter});
 }
 
 } // namespace

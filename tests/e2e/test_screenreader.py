@@ -188,10 +188,12 @@ def play(binary, shots):
         venue = p.hear(r"Next Race is: (.+?)\.?$", step="next race").group(1)
         faults += audit(game, "next race")
 
-        # Betting: the venue and whose turn, with name and money.
+        # Betting: the venue and whose turn, with name and money. The next race window closed before
+        # its news was read passes it on, and the betting window says it first.
         p.keys("Return")
         p.hear(r"^Betting frame", step="betting: player one")
-        p.hear(r"^notification Betting for the race at %s\. Human 1, your turn: %d dollars\." % (re.escape(venue), MONEY))
+        p.hear(r"^notification (?:Next Race is: %s )?Betting for the race at %s\. Human 1, your turn: %d dollars\."
+               % (re.escape(venue), re.escape(venue), MONEY))
         faults += audit(game, "betting")
 
         # Player one: a horse by its start number, Win, a stake too high (refused), then 100.
@@ -250,8 +252,12 @@ def play(binary, shots):
         p.keys("Return")
 
         # The race: its start, the leader now and then, the first three.
+        # The last bet closes the betting window at once; the race window says it as it opens.
         p.hear(r"^Race frame", step="the race")
-        p.hear(r"^notification The race is on\.")
+        last = p.hear(r"^notification Computer 2 bets \d+ dollars on .+?(?: to win|, places \d+ to \d+)\."
+                      r"( The race is on\.)?")
+        if not last.group(1):
+            p.hear(r"^notification The race is on\.")
         faults += audit(game, "race")
         p.hear(r"^notification .+ leads\.$", timeout=RACE_TIMEOUT)
         p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT)
@@ -268,7 +274,7 @@ def play(binary, shots):
         p.keys("Return")
         p.hear(r"Next Race is: ", step="the next race")
         p.keys("Return")
-        p.hear(r"^notification Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
+        p.hear(r"^notification (?:Next Race is: .+ )?Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
         p.menu("alt+f", "s", r"^High Score dialog", "the high score list")
         p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
         faults += audit(game, "high score")
@@ -292,6 +298,8 @@ def play(binary, shots):
             else:
                 p.keys("Return")
             p.hear(r"^Betting( frame)?\.?$")
+        # A notification is never read empty (as one shown by a window closing at once would be).
+        check("notification." not in orca.spoken(), "an empty notification was read")
         check(not faults, "the audit found:\n" + "\n".join(faults))
     finally:
         game.kill()

@@ -199,8 +199,69 @@ private slots:
                                   QStringLiteral("Betting for the race at Boston. Anna, your turn: 5000 dollars."), 3000);
         QVERIFY(voice->isVisible());
         QCOMPARE(voice->size(), QSize(0, 0));
+        // Settled, it speaks on the next pass of the event loop.
         voice->say(QStringLiteral("100 dollars on Floyd to win."));
+        QCOMPARE(voice->lastSaid(), QStringLiteral("Betting for the race at Boston. Anna, your turn: 5000 dollars."));
+        QTest::qWait(0);
         QCOMPARE(voice->lastSaid(), QStringLiteral("100 dollars on Floyd to win."));
+    }
+
+    // A window that closes as it speaks hands what was not yet read to the window opening in its place.
+    void aClosingWindowsWordsAreSaidByTheNext_data()
+    {
+        QTest::addColumn<bool>("settled");    // the first window had settled when it spoke
+        QTest::addColumn<int>("beforeClose"); // ms between its words and its end; -1: in the same pass
+        QTest::addColumn<bool>("closed");     // closed, or only hidden
+        QTest::addColumn<int>("beforeNext");  // ms between its end and the next window
+        QTest::addColumn<QString>("expected");
+        const QString both = QStringLiteral("Dora bets 300 dollars on Simon to win. The race is on.");
+        const QString own = QStringLiteral("The race is on.");
+        QTest::newRow("shown as it closes") << true << -1 << true << 0 << both;
+        QTest::newRow("still waiting to be said") << false << -1 << true << 0 << both;
+        QTest::newRow("shown a pass before") << true << 0 << true << 0 << own;
+        QTest::newRow("shown long before") << true << 500 << true << 0 << own;
+        QTest::newRow("hidden, not closed") << true << -1 << false << 0 << own;
+        QTest::newRow("no window in its place") << true << -1 << true << Announcer::handOverTime + 200 << own;
+    }
+
+    void aClosingWindowsWordsAreSaidByTheNext()
+    {
+        QFETCH(bool, settled);
+        QFETCH(int, beforeClose);
+        QFETCH(bool, closed);
+        QFETCH(int, beforeNext);
+        QFETCH(QString, expected);
+        QWidget betting;
+        auto* voice = new Announcer(&betting);
+        betting.resize(200, 100);
+        betting.show();
+        if (settled)
+            QTest::qWait(Announcer::settleTime + 100);
+        voice->say(QStringLiteral("Dora bets 300 dollars on Simon to win."));
+        QVERIFY(voice->lastSaid().isEmpty());
+        if (beforeClose >= 0)
+            QTest::qWait(beforeClose);
+        if (closed)
+            betting.close();
+        else
+            betting.hide();
+        QTest::qWait(beforeNext);
+
+        QWidget race;
+        auto* next = new Announcer(&race);
+        race.resize(200, 100);
+        race.show();
+        next->say(QStringLiteral("The race is on."));
+        QTRY_VERIFY_WITH_TIMEOUT(!next->lastSaid().isEmpty(), 3000);
+        QCOMPARE(next->lastSaid(), expected);
+        // The words are said once: the window after that one, closed a while later, hears none.
+        QTest::qWait(100);
+        race.close();
+        QWidget results;
+        auto* third = new Announcer(&results);
+        results.show();
+        QTest::qWait(Announcer::settleTime + 200);
+        QVERIFY(third->lastSaid().isEmpty());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "tst_frmHaupt_fixture.h"
 #include "ui/accessibility.h"
 #include "windows/frmHighScore.h"
+#include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 
 using namespace gx;
@@ -19,6 +20,13 @@ QString said(QWidget* w)
     Announcer* voice = Announcer::of(w);
     settle(Announcer::settleTime + 100);
     return voice->lastSaid();
+}
+
+// What the window's voice says on the next pass of the event loop.
+QString saidNext(QWidget* w)
+{
+    QTest::qWait(0);
+    return Announcer::of(w)->lastSaid();
 }
 
 int kindIndex(int low, int high)
@@ -68,32 +76,41 @@ private slots:
 
         enterBet(w, 2, kindIndex(1, 1), QStringLiteral("100"));
         w->cmdPlaceHorse_Click();
-        QCOMPARE(Announcer::of(w)->lastSaid(), QStringLiteral("100 dollars on %1 to win.").arg(w->optHorse[2]->text()));
+        QCOMPARE(saidNext(w), QStringLiteral("100 dollars on %1 to win.").arg(w->optHorse[2]->text()));
         enterBet(w, 7, kindIndex(4, 6), QStringLiteral("50"));
         w->cmdPlaceHorse_Click();
-        QCOMPARE(Announcer::of(w)->lastSaid(),
+        QCOMPARE(saidNext(w),
                  QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
 
         // A refusal is its box alone.
         enterBet(w, 1, kindIndex(1, 1), QStringLiteral("9999"));
         w->cmdPlaceHorse_Click();
-        QCOMPARE(Announcer::of(w)->lastSaid(),
+        QCOMPARE(saidNext(w),
                  QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
 
         w->cmdReady_Click();
-        QCOMPARE(Announcer::of(w)->lastSaid(), QStringLiteral("Bert, your turn: 1200 dollars."));
+        QCOMPARE(saidNext(w), QStringLiteral("Bert, your turn: 1200 dollars."));
 
         // The computer players: what each bet, as its slot holds it.
         scriptComputerBet(f.random, 4, 1, 2);
         scriptComputerBet(f.random, 9, 3, 3);
         QStringList heard;
-        f.messages.onBox = [&](const RecordingMessages::Box&) { heard << Announcer::of(w)->lastSaid(); };
+        f.messages.onBox = [&](const RecordingMessages::Box&) { heard << saidNext(w); }; // a box runs the loop
         w->cmdReady_Click();
         QPointer<frmHaupt> betting(w);
         w->tmrPlayerZaehler_Timer();
         const RaceCard card = state::readRaceCard();
         QCOMPARE(heard.value(1), QStringLiteral("Carl bets 300 dollars on %1 to win.").arg(QString::fromLatin1(card[3])));
         QCOMPARE(f.messages.texts(), QStringList({"You don't have so much money jet !", "Player Three bets...", "Player Four bets..."}));
+
+        // The last bet closes the betting window at once: the race window, in its place, says it.
+        auto* race = f.shell.find<frmRennen>();
+        QVERIFY(race);
+        const QString raceSaid = said(race);
+        QVERIFY(!betting);
+        QVERIFY2(raceSaid.startsWith(QStringLiteral("Dora bets 500 dollars on %1, places 1 to 5.")
+                                         .arg(QString::fromLatin1(card[8]))),
+                 qPrintable(raceSaid));
     }
 
     void theResultsSayTheOrderAndEachPlayersMoney()

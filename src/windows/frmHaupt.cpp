@@ -334,8 +334,11 @@ void frmHaupt::placeBet(int p, int s)
 {
     turn_.bets[p - 1] = s;
     const Bet bet = eintrag();
-    const QByteArray kind = ruleText("gx::bets", kindText(bet.low, bet.high)).toLatin1();
-    showPlainText(lblPlacing[s], QString::fromLatin1(placingText(bet.horse, kind.toStdString(), bet.stake)));
+    // Joined in UTF-8: the horse's Latin-1 name goes over whole, and so does a kind whose
+    // translation has letters Latin-1 lacks.
+    const QByteArray horse = QString::fromLatin1(bet.horse).toUtf8();
+    const QByteArray kind = ruleText("gx::bets", kindText(bet.low, bet.high)).toUtf8();
+    showPlainText(lblPlacing[s], QString::fromStdString(placingText(horse.toStdString(), kind.toStdString(), bet.stake)));
     state::writeBetSlot(p, s, bet);
     Announcer::of(this)->say(spokenBet(bet));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 #include "rules/bets.h"
 #include "rules/racecard.h"
@@ -309,6 +310,30 @@ private slots:
         QCOMPARE(w->kindGroup->checkedId(), kind);
         QCOMPARE(w->txtEinsatz->text(), stake);
         QCOMPARE(w->lblMoney->text(), QStringLiteral("5000"));
+    }
+
+    // The placing shows the kind in the player's language whatever its letters, and the slot
+    // keeps the rules' own bytes.
+    void placingInTheGamesLanguage()
+    {
+        struct Polish : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                if (qstrcmp(context, "gx::bets") == 0 && qstrcmp(source, "Win") == 0)
+                    return QStringLiteral("Zwyci\u0119zca");
+                return QString();
+            }
+        } polish;
+        QCoreApplication::installTranslator(&polish);
+        GameFixture f;
+        writeGame({});
+        frmHaupt* w = openBetting(f);
+        enterBet(w, 1, 0, "100");
+        w->cmdPlaceHorse->click();
+        QCoreApplication::removeTranslator(&polish);
+        QCOMPARE(w->lblPlacing[1]->text(), QStringLiteral("E.T.  Zwyci\u0119zca  $100"));
+        QCOMPARE(f.folder.bytes("pl11.dat"), slotBytes("E.T.", 1, 1, 100));
     }
 
     // The bet goes to the horse under that start number on this race's card.

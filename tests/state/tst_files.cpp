@@ -22,6 +22,7 @@
 #include "support/testcore.h"
 
 using namespace gx::state;
+using gx::test::FileSizeLimit;
 
 namespace {
 
@@ -35,28 +36,6 @@ ino_t inode(const char* name)
     struct stat info {};
     return ::stat(name, &info) == 0 ? info.st_ino : 0;
 }
-
-// Lets no file grow beyond limit bytes while it lives: a full disk, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 // Runs step in a child process (which may then give up root, or see a mount of its own) and
 // returns what it returned; -1 when the child could not run it.

@@ -78,4 +78,15 @@ void settle(int ms)
     } while (clock.elapsed() < ms);
 }
 
+RealGame::RealGame()
+{
+    shell.setContext(context);
+}
+
+RealGame::~RealGame()
+{
+    shell.exitGame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace gx::test

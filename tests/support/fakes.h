@@ -50,6 +50,17 @@ struct GameFixture {
     bool ended = false;
 };
 
+// The game as the player runs it: real boxes, scripted chance, in a fresh folder.
+struct RealGame {
+    RealGame();
+    ~RealGame();
+    WorkingFolder folder;
+    BoxMessages messages;
+    ScriptedRandom random;
+    Shell shell;
+    Context context{shell, messages, random};
+};
+
 // "pl11.dat" … "pl43.dat" in the canonical order.
 QStringList slotFiles();
 // The class names of the game's windows the player can see, sorted.

@@ -1,13 +1,15 @@
-// Test helpers that need no window: a scripted Random and a fresh working folder.
+// Test helpers that need no window: a scripted Random, a fresh working folder and a full disk.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <deque>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 
 #include "rules/random.h"
 
@@ -71,6 +73,28 @@ public:
 private:
     QTemporaryDir dir_;
     QString previous_;
+};
+
+// Lets no file grow beyond limit bytes while it lives: a full disk, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
 };
 
 } // namespace gx::test

@@ -31,20 +31,6 @@ using namespace gx::test;
 
 namespace {
 
-struct RealGame {
-    WorkingFolder folder;
-    BoxMessages messages;
-    ScriptedRandom random;
-    Shell shell;
-    Context context{shell, messages, random};
-    RealGame() { shell.setContext(context); }
-    ~RealGame()
-    {
-        shell.exitGame();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
 // The node named so under root in the accessibility tree, as assistive technology finds it.
 QAccessibleInterface* findNamed(QAccessibleInterface* root, const QString& name, int depth = 0)
 {

@@ -17,21 +17,6 @@ using namespace gx::test;
 
 namespace {
 
-// The game as the player runs it: real boxes, a scripted card and computer bets.
-struct RealGame {
-    WorkingFolder folder;
-    BoxMessages messages;
-    ScriptedRandom random;
-    Shell shell;
-    Context context{shell, messages, random};
-    RealGame() { shell.setContext(context); }
-    ~RealGame()
-    {
-        shell.exitGame();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
 // What the player saw of one box, and what the window's timers did while it was open.
 struct Seen {
     QString text;

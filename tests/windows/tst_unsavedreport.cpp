@@ -5,9 +5,7 @@
 #include <QWidget>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 #include "state/statefiles.h"
 #include "support/fakes.h"
@@ -18,33 +16,12 @@
 #include "windows/unsavedreport.h"
 
 using namespace gx;
+using gx::test::FileSizeLimit;
 using gx::test::GameFixture;
 
 namespace {
 
 const QString goesOn = QStringLiteral("The game goes on, but what could not be saved keeps its earlier content.");
-
-// Lets no file grow beyond limit bytes while it lives: a full disk, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 // The game's report, heard by the fixture's boxes.
 struct Reported {

@@ -49,8 +49,9 @@ struct BoxCloser {
                 return;
             poll.stop();
             if (window) {
-                QTest::qWaitFor([&] { return !window->isMinimized(); }, 3000);
-                upUnderTheBox = !window->isMinimized() && box->isVisible();
+                // Whether it came in time is what upUnderTheBox records.
+                const bool up = QTest::qWaitFor([&] { return !window->isMinimized(); }, 3000);
+                upUnderTheBox = up && box->isVisible();
             }
             seen << box->text() << box->windowTitle();
             box->button(QMessageBox::Ok)->click();

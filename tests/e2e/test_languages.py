@@ -23,9 +23,11 @@ from texts import Texts, environment, messages, spoken_only
 
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # The game seeds its chance from the clock: frozen, both games draw alike. Its timers run on the
-# monotonic clock, which stays real.
+# monotonic clock, which stays real, and so do the files' times: with stat() faked, fontconfig takes
+# the system's font caches for stale and, as root, writes them anew for every other program to
+# find stale in turn.
 FAKETIME = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME": "2026-12-22 12:00:00",
-            "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1", "NO_FAKE_STAT": "1"}
 
 
 # A high score list that money of two races cannot reach.

@@ -290,8 +290,11 @@ def play_installed(version, root, shots):
     answer = subprocess.run(["gallivex", "--version"], cwd=cwd, env=env, capture_output=True, text=True, **user)
     check((answer.returncode, answer.stdout) == (0, "Gallivex %s\n" % version), "--version: %r" % (answer,))
     # Besides the six start files in the data folder, only the pictures kept in the cache folder.
+    # Fontconfig keeps a cache of its own there whenever it finds the system's older than a font
+    # folder (as while another program installs fonts): not the game's.
     cache = os.path.join("home", ".cache", "gallivex", "pictures") + os.sep
-    files = [f for f in all_files(root) if not f.startswith(cache)]
+    fonts = os.path.join("home", ".cache", "fontconfig") + os.sep
+    files = [f for f in all_files(root) if not f.startswith((cache, fonts))]
     expected = sorted(os.path.join("home", ".local", "share", "gallivex", n) for n in names)
     check(files == expected, "the game's files are %s, not the six start files in the data folder" % files)
     check(any(f.startswith(cache) for f in all_files(root)), "no pictures kept in " + cache)

@@ -74,7 +74,10 @@ def main(binary, shots, build, source):
         env = dict(base, TZ="Pacific/Chatham", LANG="de_DE.UTF-8", LANGUAGE="de", HOME=home, GALLIVEX_JOBS="2")
         env.pop("LC_ALL", None)
         if os.path.exists(FAKETIME):
-            env.update(LD_PRELOAD=FAKETIME, FAKETIME="+400d", FAKETIME_DONT_FAKE_MONOTONIC="1")
+            # The clock ahead, but not the files' times: with stat() faked too, fontconfig (the
+            # icon tool draws with Qt) takes the system's font caches for stale and writes them
+            # anew as root with shifted times, and every other program then finds them stale.
+            env.update(LD_PRELOAD=FAKETIME, FAKETIME="+400d", FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1")
         second = package(second_source, second_out, env)
         os.umask(0o022)
 

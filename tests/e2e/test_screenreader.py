@@ -151,11 +151,21 @@ def play(binary, shots):
     faults = []
     try:
         orca.start()
-        game.start()
         p = Player(game, orca, transcript)
 
-        # The start window, the start message, the idle window.
-        p.hear(r"^Gallivex dialog Gallivex is created in", step="start window")
+        # The start window, the start message, the idle window. Orca says "Screen reader on." a
+        # moment before it listens to every program on the bus: on a busy machine a game that
+        # comes up in that moment goes unheard, and is started again (its folder as it was).
+        for attempt in range(3):
+            game.start()
+            try:
+                p.hear(r"^Gallivex dialog Gallivex is created in", timeout=15, step="start window")
+                break
+            except GameError:
+                if attempt == 2:
+                    raise
+                print("screenreader: the start window went unheard, the game started again", flush=True)
+                game.kill()
         p.hear(r"^Start push button")
         faults += audit(game, "start window")
         p.keys("Return")

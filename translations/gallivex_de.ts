@@ -230,8 +230,8 @@ jedem Qt-Programm.</translation>
         <translation>Gallivex konnte %1 nicht speichern: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Das Spiel geht weiter, aber was nicht gespeichert werden konnte, behält seinen bisherigen Inhalt.</translation>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Das Spiel geht mit dem weiter, was es speichern wollte, aber die Datei auf der Festplatte behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>

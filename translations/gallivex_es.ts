@@ -230,8 +230,8 @@ como en cualquier programa Qt.</translation>
         <translation>Gallivex no ha podido guardar %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>La partida sigue, pero lo que no se ha podido guardar conserva su contenido anterior.</translation>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>El juego sigue con lo que quería guardar, pero el archivo del disco conserva su contenido anterior.</translation>
     </message>
 </context>
 <context>

@@ -230,8 +230,8 @@ dans tout programme Qt.</translation>
         <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>La partie continue, mais ce qui n&apos;a pas pu être enregistré garde son contenu précédent.</translation>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Le jeu continue avec ce qu&apos;il voulait enregistrer, mais le fichier sur le disque garde son contenu précédent.</translation>
     </message>
 </context>
 <context>

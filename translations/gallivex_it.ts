@@ -230,8 +230,8 @@ ogni programma Qt.</translation>
         <translation>Gallivex non è riuscito a salvare %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Il gioco continua, ma ciò che non è stato salvato mantiene il contenuto precedente.</translation>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Il gioco prosegue con ciò che voleva salvare, ma il file sul disco conserva il contenuto precedente.</translation>
     </message>
 </context>
 <context>

@@ -230,8 +230,8 @@ in elk Qt-programma.</translation>
         <translation>Gallivex kon %1 niet opslaan: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Het spel gaat door, maar wat niet opgeslagen kon worden, houdt zijn vorige inhoud.</translation>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Het spel gaat verder met wat het wilde opslaan, maar het bestand op de schijf houdt zijn eerdere inhoud.</translation>
     </message>
 </context>
 <context>

@@ -231,8 +231,8 @@ w każdym programie Qt.</translation>
         <translation>Gallivex nie mógł zapisać %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Gra toczy się dalej, ale to, czego nie udało się zapisać, zachowuje poprzednią zawartość.</translation>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Gra toczy się dalej z tym, co chciała zapisać, ale plik na dysku zachowuje swoją wcześniejszą zawartość.</translation>
     </message>
 </context>
 <context>

@@ -230,8 +230,8 @@ como em qualquer programa Qt.</translation>
         <translation>O Gallivex não conseguiu salvar %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>O jogo continua, mas o que não pôde ser salvo mantém o conteúdo anterior.</translation>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>O jogo continua com o que pretendia salvar, mas o arquivo no disco mantém o conteúdo anterior.</translation>
     </message>
 </context>
 <context>

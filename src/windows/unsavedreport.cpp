@@ -84,7 +84,8 @@ QString UnsavedReport::text(const QList<WriteFailure>& failures)
     for (const WriteFailure& f : failures)
         if (writeCause(f.error) == WriteCause::other)
             lines << tr("Gallivex could not save %1: %2.").arg(f.file, QString::fromLocal8Bit(std::strerror(f.error)));
-    lines << tr("The game goes on, but what could not be saved keeps its earlier content.");
+    // The state files keep what could not be saved for the rest of the run; only the disk is behind.
+    lines << tr("The game goes on with what it meant to save, but the file on the disk keeps its earlier content.");
     return lines.join(u'\n');
 }
 

@@ -273,7 +273,7 @@ class Script:
             os.mkdir(speed)
             game.node(plain(T("Slow")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
             unsaved = (T("Gallivex could not save %1: a folder of that name stands in its place.")
-                       + "\n" + T("The game goes on, but what could not be saved keeps its earlier content."))
+                       + "\n" + T("The game goes on with what it meant to save, but the file on the disk keeps its earlier content."))
             self.box(unsaved.replace("%1", "speed.dat"), where="could not save")
             os.rmdir(speed)
             game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)

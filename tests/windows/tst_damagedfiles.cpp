@@ -656,7 +656,7 @@ private slots:
     void noiseIsDamage();
     void windowGoesOn_data();
     void windowGoesOn();
-    void raceCardThatCannotBeStoredPaysNothing();
+    void raceCardThatCannotBeStoredIsPlayed();
 
 private:
     QStringList heard;
@@ -739,9 +739,9 @@ void tst_DamagedFiles::windowGoesOn()
     QVERIFY(!f.ended);
 }
 
-// A folder in the place of "horses.dat": the bets read back the empty name, the race runs
-// ten nameless horses, and the empty name, being no horse, wins nothing.
-void tst_DamagedFiles::raceCardThatCannotBeStoredPaysNothing()
+// A folder in the place of "horses.dat": the card the betting window drew cannot be stored,
+// yet the bets, the race and the settlement all go by it, as the game meant to write it.
+void tst_DamagedFiles::raceCardThatCannotBeStoredIsPlayed()
 {
     GameFixture f;
     Game good;
@@ -762,15 +762,22 @@ void tst_DamagedFiles::raceCardThatCannotBeStoredPaysNothing()
     QPointer<frmRennen> race = f.shell.find<frmRennen>();
     QVERIFY(race);
     race->tmrPferdeRichtigSetzen_Timer();
+    const RaceCard card = raceCard(2);
+    QCOMPARE(race->race.names, card);
     for (int tick = 0; tick < 40 && !race->race.over; ++tick)
         race->tmrRenner_Timer();
+    const FinishingOrder order = race->race.order;
     race->tmrSchlusszeit_Timer();
-    QCOMPARE(f.folder.bytes("results.dat"), QByteArray("\r\n").repeated(10));
+    QCOMPARE(f.folder.bytes("results.dat"), textFile(order));
     QPointer<frmRennergebnisse> results = f.shell.find<frmRennergebnisse>();
     QVERIFY(results);
     results->tmrGewinneAusrechnen_Timer();
-    // Every stake is lost: player 1 bet 100, players 2 to 4 bet 300 each.
-    QCOMPARE(f.folder.bytes("money.dat"), numberFile(Money{1100, 500, 600, 2700}));
+    // Player 1 bet 100 on start number 1 to win, players 2 to 4 300 each on start number 3.
+    BetSlots bets{};
+    bets[0] = Bet{1, card[0], 1, 1, 100};
+    for (int p = 2; p <= 4; ++p)
+        bets[(p - 1) * 3] = Bet{1, card[2], 1, 1, 300};
+    QCOMPARE(f.folder.bytes("money.dat"), numberFile(moneyAfterRace(good.money, order, bets)));
     QCOMPARE(heard, QStringList{"horses.dat"});
 }
 

@@ -380,15 +380,21 @@ jedem Qt-Programm.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Die Bestenliste wurde gelöscht.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 Dollar auf %2 zum Sieg.</translation>
+        <translation>
+            <numerusform>%1 Dollar auf %2 zum Sieg.</numerusform>
+            <numerusform>%1 Dollar auf %2 zum Sieg.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 Dollar auf %2, Plätze %3 bis %4.</translation>
+        <translation>
+            <numerusform>%1 Dollar auf %2, Plätze %3 bis %4.</numerusform>
+            <numerusform>%1 Dollar auf %2, Plätze %3 bis %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +417,13 @@ jedem Qt-Programm.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Wetten für das Rennen in %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, Sie sind dran: %2 Dollar.</translation>
+        <translation>
+            <numerusform>%1, Sie sind dran: %2 Dollar.</numerusform>
+            <numerusform>%1, Sie sind dran: %2 Dollar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -523,10 +532,13 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 Dollar</translation>
+        <translation>
+            <numerusform>%1. %2, %3 Dollar</numerusform>
+            <numerusform>%1. %2, %3 Dollar</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +706,38 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Zieleinlauf: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 gewinnt %2 Dollar, hat jetzt %3 Dollar.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 verliert %2 Dollar, hat jetzt %3 Dollar.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 behält %2 Dollar.</translation>
+        <translation>
+            <numerusform>%1 behält %2 Dollar.</numerusform>
+            <numerusform>%1 behält %2 Dollar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 Dollar</numerusform>
+            <numerusform>%1 Dollar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 gewinnt %2 Dollar, hat jetzt %3.</numerusform>
+            <numerusform>%1 gewinnt %2 Dollar, hat jetzt %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 verliert %2 Dollar, hat jetzt %3.</numerusform>
+            <numerusform>%1 verliert %2 Dollar, hat jetzt %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -380,15 +380,21 @@ como en cualquier programa Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Se han borrado los récords.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares a %2 ganador.</translation>
+        <translation>
+            <numerusform>%1 dólar a %2 ganador.</numerusform>
+            <numerusform>%1 dólares a %2 ganador.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares a %2, puestos %3 a %4.</translation>
+        <translation>
+            <numerusform>%1 dólar a %2, puestos %3 a %4.</numerusform>
+            <numerusform>%1 dólares a %2, puestos %3 a %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +417,13 @@ como en cualquier programa Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Apuestas para la carrera de %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, su turno: %2 dólares.</translation>
+        <translation>
+            <numerusform>%1, su turno: %2 dólar.</numerusform>
+            <numerusform>%1, su turno: %2 dólares.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -523,10 +532,13 @@ Encontrará más detalles en el archivo README.</translation>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dólares</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dólar</numerusform>
+            <numerusform>%1. %2, %3 dólares</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +706,38 @@ Encontrará más detalles en el archivo README.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Orden de llegada: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 gana %2 dólares, ahora tiene %3 dólares.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 pierde %2 dólares, ahora tiene %3 dólares.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 conserva %2 dólares.</translation>
+        <translation>
+            <numerusform>%1 conserva %2 dólar.</numerusform>
+            <numerusform>%1 conserva %2 dólares.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dólar</numerusform>
+            <numerusform>%1 dólares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 gana %2 dólar, ahora tiene %3.</numerusform>
+            <numerusform>%1 gana %2 dólares, ahora tiene %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 pierde %2 dólar, ahora tiene %3.</numerusform>
+            <numerusform>%1 pierde %2 dólares, ahora tiene %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

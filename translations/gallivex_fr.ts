@@ -380,15 +380,21 @@ dans tout programme Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Le palmarès a été effacé.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollars sur %2 gagnant.</translation>
+        <translation>
+            <numerusform>%1 dollar sur %2 gagnant.</numerusform>
+            <numerusform>%1 dollars sur %2 gagnant.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollars sur %2, places %3 à %4.</translation>
+        <translation>
+            <numerusform>%1 dollar sur %2, places %3 à %4.</numerusform>
+            <numerusform>%1 dollars sur %2, places %3 à %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +417,13 @@ dans tout programme Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Paris pour la course de %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, à vous&#xa0;: %2 dollars.</translation>
+        <translation>
+            <numerusform>%1, à vous&#xa0;: %2 dollar.</numerusform>
+            <numerusform>%1, à vous&#xa0;: %2 dollars.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -523,10 +532,13 @@ Vous trouverez les détails dans le fichier README.</translation>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dollars</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dollar</numerusform>
+            <numerusform>%1. %2, %3 dollars</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +706,38 @@ Vous trouverez les détails dans le fichier README.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Arrivée&#xa0;: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 gagne %2 dollars, a maintenant %3 dollars.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 perd %2 dollars, a maintenant %3 dollars.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 garde %2 dollars.</translation>
+        <translation>
+            <numerusform>%1 garde %2 dollar.</numerusform>
+            <numerusform>%1 garde %2 dollars.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollar</numerusform>
+            <numerusform>%1 dollars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 gagne %2 dollar et a maintenant %3.</numerusform>
+            <numerusform>%1 gagne %2 dollars et a maintenant %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 perd %2 dollar et a maintenant %3.</numerusform>
+            <numerusform>%1 perd %2 dollars et a maintenant %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

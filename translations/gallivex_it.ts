@@ -380,15 +380,21 @@ ogni programma Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>La classifica è stata cancellata.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollari su %2 vincente.</translation>
+        <translation>
+            <numerusform>%1 dollaro su %2 vincente.</numerusform>
+            <numerusform>%1 dollari su %2 vincente.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollari su %2, posti da %3 a %4.</translation>
+        <translation>
+            <numerusform>%1 dollaro su %2, posti da %3 a %4.</numerusform>
+            <numerusform>%1 dollari su %2, posti da %3 a %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +417,13 @@ ogni programma Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Scommesse per la corsa di %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, tocca a te: %2 dollari.</translation>
+        <translation>
+            <numerusform>%1, tocca a te: %2 dollaro.</numerusform>
+            <numerusform>%1, tocca a te: %2 dollari.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -523,10 +532,13 @@ Per i dettagli vedi il file README.</translation>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dollari</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dollaro</numerusform>
+            <numerusform>%1. %2, %3 dollari</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +706,38 @@ Per i dettagli vedi il file README.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Ordine d&apos;arrivo: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 vince %2 dollari, ora ha %3 dollari.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 perde %2 dollari, ora ha %3 dollari.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 resta con %2 dollari.</translation>
+        <translation>
+            <numerusform>%1 resta con %2 dollaro.</numerusform>
+            <numerusform>%1 resta con %2 dollari.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollaro</numerusform>
+            <numerusform>%1 dollari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 vince %2 dollaro, ora ha %3.</numerusform>
+            <numerusform>%1 vince %2 dollari, ora ha %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 perde %2 dollaro, ora ha %3.</numerusform>
+            <numerusform>%1 perde %2 dollari, ora ha %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -380,15 +380,21 @@ in elk Qt-programma.</translation>
         <source>High Score Clearing - successful </source>
         <translation>De ranglijst is gewist.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollar op %2 als winnaar.</translation>
+        <translation>
+            <numerusform>%1 dollar op %2 als winnaar.</numerusform>
+            <numerusform>%1 dollar op %2 als winnaar.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollar op %2, plaats %3 tot %4.</translation>
+        <translation>
+            <numerusform>%1 dollar op %2, plaatsen %3 tot en met %4.</numerusform>
+            <numerusform>%1 dollar op %2, plaatsen %3 tot en met %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +417,13 @@ in elk Qt-programma.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Inzetten voor de race in %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, jij bent aan de beurt: %2 dollar.</translation>
+        <translation>
+            <numerusform>%1, jij bent aan de beurt: %2 dollar.</numerusform>
+            <numerusform>%1, jij bent aan de beurt: %2 dollar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -523,10 +532,13 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dollar</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dollar</numerusform>
+            <numerusform>%1. %2, %3 dollar</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +706,38 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Uitslag: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 wint %2 dollar en heeft nu %3 dollar.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 verliest %2 dollar en heeft nu %3 dollar.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 houdt %2 dollar.</translation>
+        <translation>
+            <numerusform>%1 houdt %2 dollar.</numerusform>
+            <numerusform>%1 houdt %2 dollar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollar</numerusform>
+            <numerusform>%1 dollar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 wint %2 dollar en heeft nu %3.</numerusform>
+            <numerusform>%1 wint %2 dollar en heeft nu %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 verliest %2 dollar en heeft nu %3.</numerusform>
+            <numerusform>%1 verliest %2 dollar en heeft nu %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

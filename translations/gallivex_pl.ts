@@ -381,15 +381,23 @@ w każdym programie Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Tabela wyników została wyczyszczona.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dolarów na zwycięstwo konia %2.</translation>
+        <translation>
+            <numerusform>%1 dolar na zwycięstwo konia %2.</numerusform>
+            <numerusform>%1 dolary na zwycięstwo konia %2.</numerusform>
+            <numerusform>%1 dolarów na zwycięstwo konia %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dolarów na konia %2, miejsca od %3 do %4.</translation>
+        <translation>
+            <numerusform>%1 dolar na konia %2, miejsca od %3 do %4.</numerusform>
+            <numerusform>%1 dolary na konia %2, miejsca od %3 do %4.</numerusform>
+            <numerusform>%1 dolarów na konia %2, miejsca od %3 do %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -412,10 +420,14 @@ w każdym programie Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Zakłady na gonitwę: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, twoja kolej: %2 dolarów.</translation>
+        <translation>
+            <numerusform>%1, twoja kolej: %2 dolar.</numerusform>
+            <numerusform>%1, twoja kolej: %2 dolary.</numerusform>
+            <numerusform>%1, twoja kolej: %2 dolarów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -524,10 +536,14 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dolarów</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dolar</numerusform>
+            <numerusform>%1. %2, %3 dolary</numerusform>
+            <numerusform>%1. %2, %3 dolarów</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -695,20 +711,42 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Kolejność na mecie: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 wygrywa %2 dolarów i ma teraz %3 dolarów.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 traci %2 dolarów i ma teraz %3 dolarów.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 zachowuje %2 dolarów.</translation>
+        <translation>
+            <numerusform>%1 zachowuje %2 dolara.</numerusform>
+            <numerusform>%1 zachowuje %2 dolary.</numerusform>
+            <numerusform>%1 zachowuje %2 dolarów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dolara</numerusform>
+            <numerusform>%1 dolary</numerusform>
+            <numerusform>%1 dolarów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 wygrywa %2 dolara i ma teraz %3.</numerusform>
+            <numerusform>%1 wygrywa %2 dolary i ma teraz %3.</numerusform>
+            <numerusform>%1 wygrywa %2 dolarów i ma teraz %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 traci %2 dolara i ma teraz %3.</numerusform>
+            <numerusform>%1 traci %2 dolary i ma teraz %3.</numerusform>
+            <numerusform>%1 traci %2 dolarów i ma teraz %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -380,15 +380,21 @@ como em qualquer programa Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Os recordes foram apagados.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares em %2 para vencer.</translation>
+        <translation>
+            <numerusform>%1 dólar em %2 para vencer.</numerusform>
+            <numerusform>%1 dólares em %2 para vencer.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares em %2, colocações %3 a %4.</translation>
+        <translation>
+            <numerusform>%1 dólar em %2, colocações %3 a %4.</numerusform>
+            <numerusform>%1 dólares em %2, colocações %3 a %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +417,13 @@ como em qualquer programa Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Apostas para a corrida em %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, sua vez: %2 dólares.</translation>
+        <translation>
+            <numerusform>%1, sua vez: %2 dólar.</numerusform>
+            <numerusform>%1, sua vez: %2 dólares.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -523,10 +532,13 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>Clear</source>
         <translation>Limpar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dólares</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dólar</numerusform>
+            <numerusform>%1. %2, %3 dólares</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +706,38 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Ordem de chegada: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 ganha %2 dólares e agora tem %3 dólares.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 perde %2 dólares e agora tem %3 dólares.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 continua com %2 dólares.</translation>
+        <translation>
+            <numerusform>%1 continua com %2 dólar.</numerusform>
+            <numerusform>%1 continua com %2 dólares.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dólar</numerusform>
+            <numerusform>%1 dólares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 ganha %2 dólar e agora tem %3.</numerusform>
+            <numerusform>%1 ganha %2 dólares e agora tem %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 perde %2 dólar e agora tem %3.</numerusform>
+            <numerusform>%1 perde %2 dólares e agora tem %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

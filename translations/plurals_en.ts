@@ -12,4 +12,78 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>gx::frmHaupt</name>
+    <message numerus="yes">
+        <source>%1 dollars on %2 to win.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollar on %2 to win.</numerusform>
+            <numerusform>%1 dollars on %2 to win.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars on %2, places %3 to %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollar on %2, places %3 to %4.</numerusform>
+            <numerusform>%1 dollars on %2, places %3 to %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, your turn: %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1, your turn: %2 dollar.</numerusform>
+            <numerusform>%1, your turn: %2 dollars.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmHighScore</name>
+    <message numerus="yes">
+        <source>%1. %2, %3 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1. %2, %3 dollar</numerusform>
+            <numerusform>%1. %2, %3 dollars</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>gx::frmRennergebnisse</name>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollar</numerusform>
+            <numerusform>%1 dollars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 wins %2 dollar, now %3.</numerusform>
+            <numerusform>%1 wins %2 dollars, now %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 loses %2 dollar, now %3.</numerusform>
+            <numerusform>%1 loses %2 dollars, now %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 keeps %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 keeps %2 dollar.</numerusform>
+            <numerusform>%1 keeps %2 dollars.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

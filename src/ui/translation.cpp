@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <climits>
 #include <string>
 
 namespace gx {
@@ -22,6 +23,13 @@ QString fileOf(const QString& language)
 }
 
 } // namespace
+
+int amountCount(std::int64_t amount)
+{
+    const std::int64_t size = amount < 0 ? -amount : amount;
+    // A language's forms follow the last digits of a large number: the last six keep them.
+    return size <= INT_MAX ? static_cast<int>(size) : static_cast<int>(size % 1000000 + 1000000);
+}
 
 QString ruleText(const char* context, std::string_view text)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string_view>
 
 class QTranslator;
@@ -14,6 +15,11 @@ namespace gx {
 // A text that the rules mark with GX_TR_NOOP(context, text), translated in that context;
 // the English text itself where there is no translation.
 QString ruleText(const char* context, std::string_view text);
+
+// The count that picks the form of a counted text about an amount of dollars, which the text
+// shows itself, sign and all: Qt picks a form only for a count of 0 or more that an int holds,
+// and "-2 dollars" takes the form of 2.
+int amountCount(std::int64_t amount);
 
 // The languages the game has a translation for ("de", "pt_BR" …), sorted; English, the
 // game's own, is not among them.

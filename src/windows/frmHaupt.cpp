@@ -61,9 +61,10 @@ QString spokenBet(const Bet& bet)
     const QString horse = QString::fromLatin1(bet.horse);
     if (bet.low == 1 && bet.high == 1)
         //: Spoken by a screen reader, never shown.
-        return frmHaupt::tr("%1 dollars on %2 to win.").arg(bet.stake).arg(horse);
+        return frmHaupt::tr("%1 dollars on %2 to win.", nullptr, amountCount(bet.stake)).arg(bet.stake).arg(horse);
     //: Spoken by a screen reader, never shown.
-    return frmHaupt::tr("%1 dollars on %2, places %3 to %4.").arg(bet.stake).arg(horse).arg(bet.low).arg(bet.high);
+    return frmHaupt::tr("%1 dollars on %2, places %3 to %4.", nullptr, amountCount(bet.stake))
+        .arg(bet.stake).arg(horse).arg(bet.low).arg(bet.high);
 }
 
 // A bet kind's option as a screen reader names it, with its column: "Win", "Pool 1, places 1 to 2".
@@ -478,7 +479,9 @@ void frmHaupt::setCurrentPlayer(int p)
     cmdReady->setEnabled(isHuman(p));
     if (isHuman(p) && turn_.money[p - 1] > 0)
         //: Spoken by a screen reader, never shown.
-        Announcer::of(this)->say(tr("%1, your turn: %2 dollars.").arg(QString::fromLatin1(names_[p - 1])).arg(turn_.money[p - 1]));
+        Announcer::of(this)->say(tr("%1, your turn: %2 dollars.", nullptr, amountCount(turn_.money[p - 1]))
+                                     .arg(QString::fromLatin1(names_[p - 1]))
+                                     .arg(turn_.money[p - 1]));
     // The passes look at the new turn within their own intervals, as if they had never rested.
     tmrPlayerPleite->wake();
     tmrPlayerZaehler->wake();

@@ -31,6 +31,7 @@
 #include "support/fakes.h"
 #include "ui/messages.h"
 #include "tst_frmHaupt_fixture.h"
+#include "ui/accessibility.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHelp.h"
@@ -184,6 +185,8 @@ private slots:
     void qtTexts();
     void countedTexts_data();
     void countedTexts();
+    void spokenAmounts_data();
+    void spokenAmounts();
 };
 
 // Each desktop twice: its list of languages as Qt gives it, and the variables it is made of,
@@ -549,6 +552,91 @@ void tst_translation::countedTexts()
             QCOMPARE(text, QString::fromLatin1(refused));
         else
             QVERIFY2(text != QString::fromLatin1(refused), qPrintable(text));
+    }
+}
+
+void tst_translation::spokenAmounts_data()
+{
+    // An amount as the list and the turn name it, and as the object of a verb: Polish says
+    // "1 dolar" but "wygrywa 1 dolara", "2 dolary" to 4, 22 to 24 and so on, else "dolarów".
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("object");
+    const QList<std::tuple<const char*, int, const char*, const char*>> rows{
+        {"", 1, "1 dollar", "1 dollar"},
+        {"", 2, "2 dollars", "2 dollars"},
+        {"pl", 1, "1 dolar", "1 dolara"},
+        {"pl", 2, "2 dolary", "2 dolary"},
+        {"pl", 4, "4 dolary", "4 dolary"},
+        {"pl", 5, "5 dolarów", "5 dolarów"},
+        {"pl", 12, "12 dolarów", "12 dolarów"},
+        {"pl", 21, "21 dolarów", "21 dolarów"},
+        {"pl", 22, "22 dolary", "22 dolary"},
+        {"pl", 114, "114 dolarów", "114 dolarów"},
+        {"pl", 1003, "1003 dolary", "1003 dolary"},
+        {"pt_BR", 1, "1 dólar", "1 dólar"},
+        {"pt_BR", 2, "2 dólares", "2 dólares"},
+        {"fr", 1, "1 dollar", "1 dollar"},
+        {"es", 1, "1 dólar", "1 dólar"},
+        {"it", 1, "1 dollaro", "1 dollaro"},
+        {"it", 7, "7 dollari", "7 dollari"},
+    };
+    for (const auto& [language, amount, named, object] : rows)
+        QTest::addRow("%s %d", *language ? language : "en", amount)
+            << QString::fromLatin1(language) << amount << QString::fromUtf8(named) << QString::fromUtf8(object);
+}
+
+void tst_translation::spokenAmounts()
+{
+    // Every spoken amount of dollars in its language's own form: the turn, a bet, the results
+    // and the high score list, a negative amount in the form of its size.
+    QFETCH(QString, language);
+    QFETCH(int, amount);
+    QFETCH(QString, named);
+    QFETCH(QString, object);
+    speak(language);
+    const auto says = [](const QString& text, const QString& pattern) {
+        return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption).match(text).hasMatch();
+    };
+    const auto spoken = [](QWidget* w) {
+        test::settle(Announcer::settleTime + 100);
+        return Announcer::of(w)->lastSaid();
+    };
+    const QString end = QStringLiteral("(?!\\w)"); // "1 dolar" is not "1 dolara"
+    {
+        test::GameFixture f;
+        writeRace();
+        test::writeGame(test::Game{.money = {amount, 5000, 5000, 5000}});
+        frmHaupt* betting = test::openBetting(f);
+        const QString turn = spoken(betting);
+        QVERIFY2(says(turn, QStringLiteral("Anna\\W.*\\b%1%2").arg(named, end)), qPrintable(turn));
+        test::enterBet(betting, 2, 0, QString::number(amount));
+        betting->cmdPlaceHorse_Click();
+        QTest::qWait(0); // the voice speaks on the next pass
+        const QString bet = Announcer::of(betting)->lastSaid();
+        QVERIFY2(says(bet, QStringLiteral("^%1%2").arg(named, end)), qPrintable(bet));
+    }
+    {
+        // Anna keeps what she has; Bert loses a bet of half his money.
+        test::GameFixture f;
+        writeRace();
+        test::writeGame(test::Game{.money = {amount, 2 * amount, 5000, 5000}});
+        state::writeBetSlot(2, 1, Bet{1, std::string(horseNames[9]), 1, 1, amount});
+        auto* results = f.shell.open<frmRennergebnisse>();
+        results->tmrGewinneAusrechnen_Timer();
+        const QString said = spoken(results);
+        QVERIFY2(says(said, QStringLiteral("Anna [^.]*\\b%1%2\\.").arg(object, end)), qPrintable(said));
+        QVERIFY2(says(said, QStringLiteral("Bert [^.]*\\b%1%2[^.]*\\b%1%2\\.").arg(object, end)), qPrintable(said));
+    }
+    {
+        test::GameFixture f;
+        state::writeHighscore({{{"Ann", amount}, {"Bob", -amount}, {"Anonym", 0}, {"Anonym", 0}, {"Anonym", 0}}});
+        auto* list = f.shell.open<frmHighScore>();
+        list->tmrStandLaden_Timer();
+        const QString said = spoken(list);
+        QVERIFY2(says(said, QStringLiteral("1\\. Ann, %1%2").arg(named, end)), qPrintable(said));
+        QVERIFY2(says(said, QStringLiteral("2\\. Bob, -%1%2").arg(named, end)), qPrintable(said));
     }
 }
 

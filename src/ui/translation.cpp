@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,16 +11,46 @@
 #include <climits>
 #include <string>
 
+#include <unistd.h>
+
 namespace gx {
 
 namespace {
 
-// Where the build puts every gallivex_<lang>.qm: compiled into the program.
-const QString folder = QStringLiteral(":/i18n");
+// The program's own folder, read from the system: it needs no application.
+QString programFolder()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return QString();
+    return QFileInfo(QFile::decodeName(QByteArray(path, length))).absolutePath();
+}
+
+// The game's languages are files beside the program, not in it, so a player pays memory for
+// his own language alone: share/gallivex/translations in the nearest folder above the program
+// that has one. That is the prefix of an installed game, whose program is in lib/games/gallivex
+// or libexec/gallivex under it, and the build's own folder for the build's programs and tests.
+const QString& folder()
+{
+    static const QString found = [] {
+        const QString program = programFolder();
+        if (program.isEmpty())
+            return QString();
+        for (QDir dir(program);;) {
+            const QString candidate = dir.filePath(QStringLiteral("share/gallivex/translations"));
+            if (QFileInfo(candidate).isDir())
+                return candidate;
+            if (!dir.cdUp())
+                return QString();
+        }
+    }();
+    return found;
+}
 
 QString fileOf(const QString& language)
 {
-    return QStringLiteral("%1/gallivex_%2.qm").arg(folder, language);
+    return QStringLiteral("%1/gallivex_%2.qm").arg(folder(), language);
 }
 
 } // namespace
@@ -39,7 +70,9 @@ QString ruleText(const char* context, std::string_view text)
 QStringList gameLanguages()
 {
     QStringList languages;
-    for (const QString& file : QDir(folder).entryList({QStringLiteral("gallivex_*.qm")}, QDir::Files, QDir::Name))
+    if (folder().isEmpty())
+        return languages;
+    for (const QString& file : QDir(folder()).entryList({QStringLiteral("gallivex_*.qm")}, QDir::Files, QDir::Name))
         languages << file.mid(int(sizeof "gallivex_" - 1)).chopped(3);
     return languages;
 }
@@ -89,7 +122,7 @@ void installTranslations()
     // The code's texts are written for a count of one; English's forms for more come from the
     // plurals alone, asked last, after any language's own.
     auto* plurals = new QTranslator(QCoreApplication::instance());
-    if (plurals->load(QStringLiteral("%1/plurals_en.qm").arg(folder)))
+    if (plurals->load(QStringLiteral(":/i18n/plurals_en.qm")))
         QCoreApplication::installTranslator(plurals);
     else
         delete plurals;

@@ -125,6 +125,12 @@ def check_contents(deb, version, source):
                              ("/usr/share/doc/gallivex/copyright", False),
                              ("/usr/share/doc/gallivex/changelog.gz", False)]:
         check(files.get(path) == executable, "%s: %s" % (path, "missing" if path not in files else "mode"))
+    # Each language is a file of its own beside the program, read only by a player who speaks it.
+    languages = sorted(n[len("gallivex_"):-len(".ts")] for n in os.listdir(os.path.join(source, "translations"))
+                       if n.startswith("gallivex_") and n.endswith(".ts"))
+    translations = sorted(p for p in files if p.startswith("/usr/share/gallivex/translations/"))
+    check(translations == ["/usr/share/gallivex/translations/gallivex_%s.qm" % l for l in languages],
+          "the translations are %s" % translations)
     check(not [p for p in files if not p.startswith("/usr/")], "files outside /usr: %s" % files)
 
     check(field(deb, "Package") == "gallivex" and field(deb, "Version") == version, "name or version")

@@ -230,6 +230,14 @@ jedem Qt-Programm.</translation>
         <translation>Gallivex konnte %1 nicht speichern: %2.</translation>
     </message>
     <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex konnte %1 nicht ganz so lesen, wie es die Datei schreibt: Das Spiel geht mit dem weiter, was es zuletzt hineingeschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex konnte %1 nicht ganz so lesen, wie es die Datei schreibt: Das Spiel geht für das Unlesbare mit den Anfangswerten weiter.</translation>
+    </message>
+    <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
         <translation>Das Spiel geht mit dem weiter, was es speichern wollte, aber die Datei auf der Festplatte behält ihren bisherigen Inhalt.</translation>
     </message>

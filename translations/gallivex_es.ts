@@ -230,6 +230,14 @@ como en cualquier programa Qt.</translation>
         <translation>Gallivex no ha podido guardar %1: %2.</translation>
     </message>
     <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex no pudo leer todo %1 tal como lo escribe: el juego sigue con lo último que escribió allí.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex no pudo leer todo %1 tal como lo escribe: el juego sigue con los valores iniciales para lo que no pudo leer.</translation>
+    </message>
+    <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
         <translation>El juego sigue con lo que quería guardar, pero el archivo del disco conserva su contenido anterior.</translation>
     </message>

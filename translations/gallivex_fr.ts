@@ -230,6 +230,14 @@ dans tout programme Qt.</translation>
         <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit : le jeu continue avec ce qu&apos;il y a écrit en dernier.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit : le jeu continue avec les valeurs de départ pour ce qu&apos;il n&apos;a pas pu lire.</translation>
+    </message>
+    <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
         <translation>Le jeu continue avec ce qu&apos;il voulait enregistrer, mais le fichier sur le disque garde son contenu précédent.</translation>
     </message>

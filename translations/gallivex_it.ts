@@ -230,6 +230,14 @@ ogni programma Qt.</translation>
         <translation>Gallivex non è riuscito a salvare %1: %2.</translation>
     </message>
     <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex non ha potuto leggere tutto %1 come lo scrive: il gioco prosegue con ciò che vi ha scritto per ultimo.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex non ha potuto leggere tutto %1 come lo scrive: il gioco prosegue con i valori iniziali per ciò che non ha potuto leggere.</translation>
+    </message>
+    <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
         <translation>Il gioco prosegue con ciò che voleva salvare, ma il file sul disco conserva il contenuto precedente.</translation>
     </message>

@@ -230,6 +230,14 @@ in elk Qt-programma.</translation>
         <translation>Gallivex kon %1 niet opslaan: %2.</translation>
     </message>
     <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex kon %1 niet helemaal lezen zoals het dat bestand schrijft: het spel gaat verder met wat het er het laatst in schreef.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex kon %1 niet helemaal lezen zoals het dat bestand schrijft: het spel gaat verder met de beginwaarden voor wat het niet kon lezen.</translation>
+    </message>
+    <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
         <translation>Het spel gaat verder met wat het wilde opslaan, maar het bestand op de schijf houdt zijn eerdere inhoud.</translation>
     </message>

@@ -231,6 +231,14 @@ w każdym programie Qt.</translation>
         <translation>Gallivex nie mógł zapisać %1: %2.</translation>
     </message>
     <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex nie mógł odczytać całego pliku %1 tak, jak go zapisuje: gra toczy się dalej z tym, co ostatnio do niego zapisała.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex nie mógł odczytać całego pliku %1 tak, jak go zapisuje: gra toczy się dalej z wartościami początkowymi w miejsce tego, czego nie dało się odczytać.</translation>
+    </message>
+    <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
         <translation>Gra toczy się dalej z tym, co chciała zapisać, ale plik na dysku zachowuje swoją wcześniejszą zawartość.</translation>
     </message>

@@ -230,6 +230,14 @@ como em qualquer programa Qt.</translation>
         <translation>O Gallivex não conseguiu salvar %1: %2.</translation>
     </message>
     <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>O Gallivex não conseguiu ler todo o %1 como o escreve: o jogo continua com o que escreveu nele por último.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>O Gallivex não conseguiu ler todo o %1 como o escreve: o jogo continua com os valores iniciais para o que não conseguiu ler.</translation>
+    </message>
+    <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
         <translation>O jogo continua com o que pretendia salvar, mas o arquivo no disco mantém o conteúdo anterior.</translation>
     </message>

@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@ namespace gx::state {
 namespace {
 
 std::function<void(const std::string&, int)> failureHandler;
+std::function<void(const std::string&, bool)> damageHandler;
 
 // What this run last wrote to each file, by its full path (a test moves from folder to
 // folder), and whether the disk holds it.
@@ -25,6 +27,8 @@ struct Written {
     bool stored = false;
 };
 std::map<std::string, Written> written;
+// The files whose damage was told since the game last wrote them, by their full path.
+std::set<std::string> damageTold;
 
 std::string fullPath(const std::string& name)
 {
@@ -114,6 +118,25 @@ void setWriteFailureHandler(std::function<void(const std::string& file, int erro
     failureHandler = std::move(handler);
 }
 
+void setReadDamageHandler(std::function<void(const std::string& file, bool fromLastWrite)> handler)
+{
+    damageHandler = std::move(handler);
+}
+
+bool present(const std::string& name)
+{
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0;
+}
+
+void tellDamage(const std::string& name, bool fromLastWrite)
+{
+    // A damaged file is read again at every pass of a timer until the game writes it anew:
+    // the player hears of it once.
+    if (damageTold.insert(fullPath(name)).second && damageHandler)
+        damageHandler(name, fromLastWrite);
+}
+
 namespace {
 std::optional<std::string> readStored(const std::string& name)
 {
@@ -162,7 +185,10 @@ std::optional<std::string> lastWritten(const std::string& name)
 
 bool writeFile(const std::string& name, const std::string& bytes, bool durable)
 {
-    Written& w = written[fullPath(name)];
+    const std::string path = fullPath(name);
+    // From now on the game reads what it wrote: a damage found later is news.
+    damageTold.erase(path);
+    Written& w = written[path];
     w.bytes = bytes;
     // The betting window writes "pleite.dat" back every 2 ms; when nothing changed, a read
     // is far cheaper than a new file.

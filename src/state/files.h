@@ -23,6 +23,13 @@ std::optional<std::string> readFile(const std::string& name);
 // this run has not written it.
 std::optional<std::string> lastWritten(const std::string& name);
 
+// Whether anything stands in the file's place: a file, a folder, a pipe …
+bool present(const std::string& name);
+
+// Tells the damage handler (setReadDamageHandler in statefiles.h) that the file could not be
+// read as the game writes it, once: again only after the game has written the file since.
+void tellDamage(const std::string& name, bool fromLastWrite);
+
 // Replaces the file's content atomically: the bytes go to a temporary file in the same
 // folder, which then takes the file's place, so a crash leaves the old or the new content.
 // A write whose bytes equal the file's current bytes is skipped. durable also flushes the

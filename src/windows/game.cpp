@@ -32,11 +32,16 @@ Game::Game()
     state::setWriteFailureHandler([this](const std::string& file, int error) {
         unsaved_.add(QString::fromStdString(file), error);
     });
+    // Nor may a damaged file cost a value without a word.
+    state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
+        unsaved_.addDamage(QString::fromStdString(file), fromLastWrite);
+    });
 }
 
 Game::~Game()
 {
     state::setWriteFailureHandler(nullptr);
+    state::setReadDamageHandler(nullptr);
 }
 
 bool Game::start()

@@ -124,6 +124,8 @@ def play_full_disk(game):
     want = sc.settle(cash, order, {(1, 1): [1, card[9], 6, 10, 10]})[0]
     check(kontos[0] == str(want), "player 1 settled by the race as it ran: %s, not %s" % (kontos[0], want))
     check(money(game) == cash, "money.dat keeps the old money")
+    if "money.dat" not in unsaved:
+        answer(game, unsaved_box("money.dat"))
     window, _ = next_race_full(game)
     after = state_files(game)
     for name, data in before.items():

@@ -2,18 +2,56 @@
 #include "picture.h"
 #include "picturecache.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace gx {
 
 namespace {
+
+// Pictures drawn this run and not yet kept. Putting a file safely in place costs more than
+// drawing the picture did, so they are kept once a window has painted with them, never in the
+// way of its paint, and at the latest as the game ends.
+std::vector<std::pair<QByteArray, QImage>>& unkept()
+{
+    static std::vector<std::pair<QByteArray, QImage>> pictures;
+    return pictures;
+}
+bool keepingSoon = false;
+
+void keepLater(const QByteArray& key, const QImage& image)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app) {
+        pictureCache::store(key, image);
+        return;
+    }
+    static const bool atQuit = [app] {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { keepDrawnPictures(); });
+        return true;
+    }();
+    (void)atQuit;
+    unkept().emplace_back(key, image);
+}
+
+// After the paint under way: the next pass of the event loop.
+void keepAfterPaint()
+{
+    if (keepingSoon || unkept().empty())
+        return;
+    keepingSoon = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { keepDrawnPictures(); });
+}
 // Each picture is drawn from its SVG once per size and kept as pixels for the whole run. The
 // race repaints ten horses every tick; a renderer kept instead holds its whole document and,
 // once drawn, a converted copy of every path: megabytes for the twenty horse frames.
@@ -35,7 +73,7 @@ const QPixmap& drawn(const QString& resource, QSize size, qreal ratio)
                 painter.setRenderHint(QPainter::Antialiasing);
                 QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
             }
-            pictureCache::store(key, image);
+            keepLater(key, image);
         }
         pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(ratio);
@@ -43,6 +81,15 @@ const QPixmap& drawn(const QString& resource, QSize size, qreal ratio)
     return pixmap;
 }
 } // namespace
+
+void keepDrawnPictures()
+{
+    keepingSoon = false;
+    auto pictures = std::move(unkept());
+    unkept().clear();
+    for (const auto& [key, image] : pictures)
+        pictureCache::store(key, image);
+}
 
 QIcon pictureIcon(const QString& resource)
 {
@@ -71,6 +118,7 @@ void Picture::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(rect(), drawn(resource_, size(), devicePixelRatioF()));
+    keepAfterPaint();
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)

@@ -29,4 +29,8 @@ private:
 // scalable icon for, kept as pictures are, so showing a window draws no SVG.
 QIcon pictureIcon(const QString& resource);
 
+// Keeps the pictures drawn so far for the next run now. The game keeps them by itself once a
+// window has painted with them, and as it ends.
+void keepDrawnPictures();
+
 } // namespace gx

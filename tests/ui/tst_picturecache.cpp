@@ -1,5 +1,6 @@
 // The pictures kept between runs: found by build, content, size and scale; a bad file is never
 // shown, and the pictures of builds that no longer run go.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +69,9 @@ QImage painted(const QString& resource, QSize size)
 {
     Picture picture(resource);
     picture.resize(size);
-    return picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCoreApplication::processEvents(); // the pass after the paint, which keeps what it drew
+    return image;
 }
 
 } // namespace
@@ -192,6 +195,33 @@ private slots:
         QVERIFY(shown.pixelColor(bad.width() / 2, bad.height() / 2) != QColor(Qt::green)
                 || shown.pixelColor(2, 2) != QColor(Qt::green));
         QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, bad, 1.0), bad), shown);
+    }
+
+    // A picture is kept once the paint that drew it is over, never during it, so that writing
+    // it does not hold up a window's first paint. The window icon, drawn before any window
+    // shows, is kept with the first window's pictures.
+    void keptAfterThePaint()
+    {
+        const QString icon = QStringLiteral(":/icon.svg");
+        QStringList files;
+        for (int side : {16, 32, 64, 128})
+            files << fileOf(pictureCache::resourceKey(icon, QSize(side, side), 1.0));
+        const QSize size(57, 37);
+        files << fileOf(pictureCache::resourceKey(tools, size, 1.0));
+        pictureIcon(icon);
+        QCoreApplication::processEvents();
+        for (const QString& file : files)
+            QVERIFY2(!QFile::exists(file), qPrintable(file + " kept before any window painted"));
+        Picture picture(tools);
+        picture.resize(size);
+        picture.grab();
+        for (const QString& file : files)
+            QVERIFY2(!QFile::exists(file), qPrintable(file + " kept during the paint"));
+        QCoreApplication::processEvents();
+        for (const QString& file : files)
+            QVERIFY2(QFile::exists(file), qPrintable(file + " not kept after the paint"));
+        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, size, 1.0), size),
+                 picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     // No cache folder can be made: nothing is kept and the pictures are drawn as ever.

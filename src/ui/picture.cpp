@@ -1,15 +1,17 @@
 // Pictures: SVG resources drawn once per size, kept as pixels across runs; they take clicks.
 #include "picture.h"
 #include "picturecache.h"
+#include "svgpicture.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
 #include <QTimer>
 
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -44,6 +46,25 @@ void keepLater(const QByteArray& key, const QImage& image)
     unkept().emplace_back(key, image);
 }
 
+// The first window's pictures at the usual scale come drawn by the build (assets/), so that
+// even a player's first start draws no SVG before that window shows.
+QImage drawnByTheBuild(const QString& resource, QSize pixels, qreal ratio)
+{
+    if (ratio != 1.0 || !resource.startsWith(QStringLiteral(":/")))
+        return {};
+    const QResource drawn(QStringLiteral(":/drawn/%1@%2x%3").arg(resource.mid(2)).arg(pixels.width()).arg(pixels.height()));
+    if (!drawn.isValid())
+        return {};
+    const QByteArray bytes = drawn.uncompressedData();
+    const qsizetype row = qsizetype(pixels.width()) * 4;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || bytes.size() != row * pixels.height())
+        return {};
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + y * row, row);
+    return image;
+}
+
 // After the paint under way: the next pass of the event loop.
 void keepAfterPaint()
 {
@@ -65,14 +86,10 @@ const QPixmap& drawn(const QString& resource, QSize size, qreal ratio)
         const QSize pixels = (QSizeF(size) * ratio).toSize();
         const QByteArray key = pictureCache::resourceKey(resource, pixels, ratio);
         QImage image = pictureCache::load(key, pixels);
+        if (image.isNull())
+            image = drawnByTheBuild(resource, pixels, ratio);
         if (image.isNull()) {
-            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            {
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing);
-                QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-            }
+            image = drawSvg(resource, pixels);
             keepLater(key, image);
         }
         pixmap = QPixmap::fromImage(std::move(image));
@@ -94,7 +111,7 @@ void keepDrawnPictures()
 QIcon pictureIcon(const QString& resource)
 {
     QIcon icon;
-    for (int side : {16, 32, 64, 128})
+    for (int side : iconSides)
         icon.addPixmap(drawn(resource, QSize(side, side), 1.0));
     return icon;
 }

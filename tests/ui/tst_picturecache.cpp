@@ -198,30 +198,25 @@ private slots:
     }
 
     // A picture is kept once the paint that drew it is over, never during it, so that writing
-    // it does not hold up a window's first paint. The window icon, drawn before any window
-    // shows, is kept with the first window's pictures.
+    // it does not hold up a window's first paint; pictures of two windows painted in one pass
+    // are kept together after it.
     void keptAfterThePaint()
     {
-        const QString icon = QStringLiteral(":/icon.svg");
+        const QSize sizes[] = {{57, 37}, {58, 38}};
         QStringList files;
-        for (int side : {16, 32, 64, 128})
-            files << fileOf(pictureCache::resourceKey(icon, QSize(side, side), 1.0));
-        const QSize size(57, 37);
-        files << fileOf(pictureCache::resourceKey(tools, size, 1.0));
-        pictureIcon(icon);
-        QCoreApplication::processEvents();
-        for (const QString& file : files)
-            QVERIFY2(!QFile::exists(file), qPrintable(file + " kept before any window painted"));
-        Picture picture(tools);
-        picture.resize(size);
-        picture.grab();
+        for (QSize size : sizes)
+            files << fileOf(pictureCache::resourceKey(tools, size, 1.0));
+        Picture first(tools), second(tools);
+        first.resize(sizes[0]);
+        second.resize(sizes[1]);
+        const QImage shown = first.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        second.grab();
         for (const QString& file : files)
             QVERIFY2(!QFile::exists(file), qPrintable(file + " kept during the paint"));
         QCoreApplication::processEvents();
         for (const QString& file : files)
             QVERIFY2(QFile::exists(file), qPrintable(file + " not kept after the paint"));
-        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, size, 1.0), size),
-                 picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, sizes[0], 1.0), sizes[0]), shown);
     }
 
     // No cache folder can be made: nothing is kept and the pictures are drawn as ever.

@@ -303,7 +303,10 @@ def play_installed(version, root, shots):
     files = [f for f in all_files(root) if not f.startswith((cache, fonts))]
     expected = sorted(os.path.join("home", ".local", "share", "gallivex", n) for n in names)
     check(files == expected, "the game's files are %s, not the six start files in the data folder" % files)
-    check(any(f.startswith(cache) for f in all_files(root)), "no pictures kept in " + cache)
+    # The start window's pictures and the window icon come drawn by the build: a start that shows
+    # the start window alone draws none and keeps none.
+    kept = [f for f in all_files(root) if f.startswith(cache)]
+    check(not kept, "the start window alone kept pictures: %s" % kept)
 
 
 def check_removed(paths):

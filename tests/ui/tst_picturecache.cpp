@@ -1,5 +1,6 @@
 // The pictures kept between runs: found by build, content, size and scale; a bad file is never
 // shown, and the pictures of builds that no longer run go.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +69,9 @@ QImage painted(const QString& resource, QSize size)
 {
     Picture picture(resource);
     picture.resize(size);
-    return picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCoreApplication::processEvents(); // the pass after the paint, which keeps what it drew
+    return image;
 }
 
 } // namespace
@@ -192,6 +195,28 @@ private slots:
         QVERIFY(shown.pixelColor(bad.width() / 2, bad.height() / 2) != QColor(Qt::green)
                 || shown.pixelColor(2, 2) != QColor(Qt::green));
         QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, bad, 1.0), bad), shown);
+    }
+
+    // A picture is kept once the paint that drew it is over, never during it, so that writing
+    // it does not hold up a window's first paint; pictures of two windows painted in one pass
+    // are kept together after it.
+    void keptAfterThePaint()
+    {
+        const QSize sizes[] = {{57, 37}, {58, 38}};
+        QStringList files;
+        for (QSize size : sizes)
+            files << fileOf(pictureCache::resourceKey(tools, size, 1.0));
+        Picture first(tools), second(tools);
+        first.resize(sizes[0]);
+        second.resize(sizes[1]);
+        const QImage shown = first.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        second.grab();
+        for (const QString& file : files)
+            QVERIFY2(!QFile::exists(file), qPrintable(file + " kept during the paint"));
+        QCoreApplication::processEvents();
+        for (const QString& file : files)
+            QVERIFY2(QFile::exists(file), qPrintable(file + " not kept after the paint"));
+        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, sizes[0], 1.0), sizes[0]), shown);
     }
 
     // No cache folder can be made: nothing is kept and the pictures are drawn as ever.

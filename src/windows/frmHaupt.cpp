@@ -411,7 +411,7 @@ void frmHaupt::tmrPlayerPleite_Timer()
 {
     if (!isVisible() || turn_.player == 0)
         return;
-    const state::Flags flags = state::readBankruptFlags();
+    const BankruptFlags flags = state::readBankruptFlags();
     if (carryOut(bankruptPass(turn_, flags)))
         restWhileHumanBets();
 }

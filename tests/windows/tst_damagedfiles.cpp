@@ -72,7 +72,7 @@ struct Game {
     int humans = 2; // the fallback is one human
     Money money{1200, 800, 0, 3000}; // player 3 is out of money ...
     state::Names names{"Anna", "Bert", "Carl", "Dora"};
-    state::Flags flags{0, 0, 1, 0};  // ... and has been told so
+    BankruptFlags flags{0, 0, 1, 0};  // ... and has been told so
     RaceCard card = raceCard(2);
     FinishingOrder order{"Floyd", "Louis", "E.T.", "Outbreak", "Simon", "The Duke", "Dark Marry",
                          "Barbie Girl", "Black Woman", "Flying Queen"};
@@ -468,7 +468,7 @@ void playBetting(GameFixture& f, const Game& seen)
 
     // The turns as the players should see them.
     QStringList boxes;
-    state::Flags flags = seen.flags;
+    BankruptFlags flags = seen.flags;
     const auto hasMoney = [&](int p) { return seen.money[p - 1] > 0; };
     bool anyMoney = false;
     for (int p = 1; p <= 4; ++p) {

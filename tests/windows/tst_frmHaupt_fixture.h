@@ -17,7 +17,7 @@ struct Game {
     state::Names names{"Anna", "Bert", "Carl", "Dora"};
     int humans = 1;
     int venue = 1;
-    state::Flags flags{0, 0, 0, 0};
+    BankruptFlags flags{0, 0, 0, 0};
 };
 
 inline void writeGame(const Game& game)

@@ -195,7 +195,7 @@ private slots:
     {
         QTest::addColumn<int>("humans");
         QTest::addColumn<Money>("money");
-        QTest::addColumn<state::Flags>("flags");
+        QTest::addColumn<BankruptFlags>("flags");
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("boxes"); // "?" stands for the quit question
         QTest::addColumn<QByteArray>("flagsAfter");
@@ -208,22 +208,22 @@ private slots:
         const QByteArray unwritten = flagBytes(0, 0, 0, 0);
 
         QTest::newRow("all four, one human")
-            << 1 << Money{0, -5, 0, -100} << state::Flags{0, 0, 0, 0} << QList<bool>{false}
+            << 1 << Money{0, -5, 0, -100} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false}
             << QStringList{one, "?", two, three, four, bye} << unwritten << "1234" << "idle";
         QTest::newRow("all four, told before")
-            << 3 << Money{0, 0, 0, 0} << state::Flags{1, 1, 1, 1} << QList<bool>{}
+            << 3 << Money{0, 0, 0, 0} << BankruptFlags{1, 1, 1, 1} << QList<bool>{}
             << QStringList{bye} << flagBytes(1, 1, 1, 1) << "1234" << "idle";
         QTest::newRow("the one human, first time")
-            << 1 << Money{0, 5000, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{false}
+            << 1 << Money{0, 5000, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false}
             << QStringList{one, "?"} << flagBytes(1, 0, 0, 0) << "1" << "Player Two:";
         QTest::newRow("two humans, both without money")
-            << 2 << Money{0, 0, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{false, false}
+            << 2 << Money{0, 0, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false, false}
             << QStringList{one, "?", two, "?"} << flagBytes(1, 1, 0, 0) << "12" << "Player Three:";
         QTest::newRow("four humans, only player 4 has money")
-            << 4 << Money{0, 0, 0, 10} << state::Flags{0, 0, 0, 0} << QList<bool>{}
+            << 4 << Money{0, 0, 0, 10} << BankruptFlags{0, 0, 0, 0} << QList<bool>{}
             << QStringList{one, two, three} << flagBytes(1, 1, 1, 0) << "123" << "Player Four:";
         QTest::newRow("one dollar is money")
-            << 1 << Money{1, 5000, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{}
+            << 1 << Money{1, 5000, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{}
             << QStringList{} << unwritten << "" << "Player One:";
     }
     // One bankrupt pass right after the race card is drawn, carried out: the boxes in order, the
@@ -232,7 +232,7 @@ private slots:
     {
         QFETCH(int, humans);
         QFETCH(Money, money);
-        QFETCH(state::Flags, flags);
+        QFETCH(BankruptFlags, flags);
         QFETCH(QList<bool>, answers);
         QFETCH(QStringList, boxes);
         QFETCH(QByteArray, flagsAfter);

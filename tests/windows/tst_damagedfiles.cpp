@@ -65,7 +65,7 @@ const char* windowName(Window w)
 
 // Every state file's values as a game in progress has them, and as the windows should read them.
 // The values differ from the readers' fallbacks, so a fallback shows.
-struct Game {
+struct GameFiles {
     int speed = 3;  // Fast; the fallback is Medium
     int mode = 1;   // by hand; the fallback is by chance
     int venue = 5;  // Las Vegas; the fallback is Manhattan
@@ -85,7 +85,7 @@ struct Game {
                    Bet{1, "Simon", 1, 5, 500}, Bet{}, Bet{}};
 };
 
-void writeGame(const Game& g)
+void writeGameFiles(const GameFiles& g)
 {
     state::writeSpeed(g.speed);
     state::writeChoosingMode(g.mode);
@@ -142,7 +142,7 @@ struct StateFile {
     int rangeLine;
     QByteArray outOfRange; // a value outside what its line holds
     const char* fallback;
-    std::function<void(Game&, Damage)> reads;
+    std::function<void(GameFiles&, Damage)> reads;
     QList<Window> windows;
 };
 
@@ -167,16 +167,16 @@ const QList<StateFile>& stateFiles()
     using W = Window;
     static const QList<StateFile> files = {
         {"speed.dat", 0, "Fast", 0, " 300 ", "Medium, unless the number on its one line stands",
-         [](Game& g, D d) { g.speed = d == D::Cut ? g.speed : 2; },
+         [](GameFiles& g, D d) { g.speed = d == D::Cut ? g.speed : 2; },
          {W::Idle, W::Betting, W::Race}},
         {"auto.dat", 0, "Manual", 0, " 300 ", "by chance, unless the number on its one line stands",
-         [](Game& g, D d) { g.mode = d == D::Cut ? g.mode : 0; },
+         [](GameFiles& g, D d) { g.mode = d == D::Cut ? g.mode : 0; },
          {W::Idle, W::NextRace, W::Betting}},
         {"ort.dat", 0, "Boston", 0, " 9 ", "Manhattan; a venue number beyond the seven reads as it is",
-         [](Game& g, D d) { g.venue = d == D::Cut ? g.venue : d == D::OutOfRange ? 9 : 1; },
+         [](GameFiles& g, D d) { g.venue = d == D::Cut ? g.venue : d == D::OutOfRange ? 9 : 1; },
          {W::NextRace, W::Betting, W::Race}},
         {"money.dat", 0, "lots", 0, " 99999999999 ", "0 for every line that is missing or no number; held at 32 bits",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.money = {g.money[0], 0, 0, 0};
              else if (d == D::WrongKind)
@@ -188,7 +188,7 @@ const QList<StateFile>& stateFiles()
          },
          {W::NamesDialog, W::Betting, W::Results}},
         {"namen.dat", 0, " 42 ", 0, QByteArray::fromStdString(longName), "the empty name for every missing line",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.names = onlyFirst(g.names);
              else if (d == D::WrongKind)
@@ -202,13 +202,13 @@ const QList<StateFile>& stateFiles()
          },
          {W::NamesDialog, W::Betting, W::PlayerNames}},
         {"hum.dat", 0, "two", 0, " 7 ", "one human player, unless the number on its one line stands",
-         [](Game& g, D d) { g.humans = d == D::Cut ? g.humans : 1; },
+         [](GameFiles& g, D d) { g.humans = d == D::Cut ? g.humans : 1; },
          {W::NamesDialog, W::Betting}},
         {"pleite.dat", 2, "yes", 2, " 300 ", "0 for every line that is missing or no byte value",
-         [](Game& g, D) { g.flags = {0, 0, 0, 0}; },
+         [](GameFiles& g, D) { g.flags = {0, 0, 0, 0}; },
          {W::Betting}},
         {"horses.dat", 0, " 42 ", 0, "Pegasus", "the empty name for every missing line",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.card = onlyFirst(g.card);
              else if (d == D::WrongKind)
@@ -222,7 +222,7 @@ const QList<StateFile>& stateFiles()
          },
          {W::Betting, W::Race}},
         {"results.dat", 0, " 42 ", 0, "Pegasus", "the empty name for every missing line",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.order = onlyFirst(g.order);
              else if (d == D::WrongKind)
@@ -236,13 +236,13 @@ const QList<StateFile>& stateFiles()
          },
          {W::Race, W::Results}},
         {"highsc.dat", 5, "lots", 5, " 99999999999 ", "the cleared list",
-         [](Game& g, D) { g.highscore = clearedHighscore(); },
+         [](GameFiles& g, D) { g.highscore = clearedHighscore(); },
          {W::HighScore, W::AddToHighscore}},
         {"pl11.dat", 4, "lots", 2, " 11 ", "the empty record: it charges and pays nothing",
-         [](Game& g, D) { g.bets[0] = Bet{}; },
+         [](GameFiles& g, D) { g.bets[0] = Bet{}; },
          {W::NextRace, W::Betting, W::Results}},
         {"pl22.dat", 4, "lots", 2, " 11 ", "the empty record: it charges and pays nothing",
-         [](Game& g, D) { g.bets[4] = Bet{}; },
+         [](GameFiles& g, D) { g.bets[4] = Bet{}; },
          {W::NextRace, W::Betting, W::Results}},
     };
     return files;
@@ -328,7 +328,7 @@ void checkWritten(const GameFixture& f, const QString& name, const QByteArray& b
     QCOMPARE(f.folder.bytes(name), bytes);
 }
 
-void checkMenu(const GameMenu* menu, const Game& seen)
+void checkMenu(const GameMenu* menu, const GameFiles& seen)
 {
     QCOMPARE(menu->mnuSlow->isChecked(), seen.speed == 1);
     QCOMPARE(menu->mnuMedium->isChecked(), seen.speed == 2);
@@ -345,7 +345,7 @@ void click(QWidget* w)
 
 // The windows, each driven as the game and its player would drive it.
 
-void playIdle(GameFixture& f, const Game& seen)
+void playIdle(GameFixture& f, const GameFiles& seen)
 {
     auto* w = f.shell.open<frmLeer>();
     checkMenu(w->menu, seen);
@@ -359,7 +359,7 @@ void playIdle(GameFixture& f, const Game& seen)
     QVERIFY(f.shell.find<frmHowManyPlayers>());
 }
 
-void playNamesDialog(GameFixture& f, const Game& seen)
+void playNamesDialog(GameFixture& f, const GameFiles& seen)
 {
     auto* w = f.shell.open<frmSelectingNames>();
     w->Timer1_Timer();
@@ -377,7 +377,7 @@ void playNamesDialog(GameFixture& f, const Game& seen)
     QVERIFY(f.shell.find<frmNextRace>());
 }
 
-void playNextRace(GameFixture& f, const Game& seen)
+void playNextRace(GameFixture& f, const GameFiles& seen)
 {
     f.random.pushDraw(4, 6);
     const QByteArray venueBefore = f.folder.bytes("ort.dat");
@@ -446,7 +446,7 @@ void placeBets(frmHaupt* w, int p, const RaceCard& card, std::array<QByteArray, 
     QTest::mouseClick(w->cmdReady, Qt::LeftButton);
 }
 
-void playBetting(GameFixture& f, const Game& seen)
+void playBetting(GameFixture& f, const GameFiles& seen)
 {
     const QByteArray flagsBefore = f.folder.bytes("pleite.dat");
     std::array<QByteArray, 12> slotsAfter;
@@ -521,7 +521,7 @@ void playBetting(GameFixture& f, const Game& seen)
     checkWritten(f, "pleite.dat", anyMoney ? numberFile(flags) : flagsBefore);
 }
 
-void playRace(GameFixture& f, const Game& seen)
+void playRace(GameFixture& f, const GameFiles& seen)
 {
     QPointer<frmRennen> w = f.shell.open<frmRennen>();
     w->tmrPferdeRichtigSetzen_Timer();
@@ -557,7 +557,7 @@ void playRace(GameFixture& f, const Game& seen)
     QVERIFY(f.shell.find<frmRennergebnisse>());
 }
 
-void playResults(GameFixture& f, const Game& seen)
+void playResults(GameFixture& f, const GameFiles& seen)
 {
     QPointer<frmRennergebnisse> w = f.shell.open<frmRennergebnisse>();
     for (int k = 1; k <= 10; ++k)
@@ -584,7 +584,7 @@ QByteArray highscoreFile(const HighscoreList& list)
     return bytes;
 }
 
-void playHighScore(GameFixture& f, const Game& seen)
+void playHighScore(GameFixture& f, const GameFiles& seen)
 {
     f.shell.open<frmLeer>(); // the high score list opens over a main window
     QPointer<frmHighScore> w = f.shell.open<frmHighScore>();
@@ -603,7 +603,7 @@ void playHighScore(GameFixture& f, const Game& seen)
     QVERIFY(!w->isVisible());
 }
 
-void playAddToHighscore(GameFixture& f, const Game& seen)
+void playAddToHighscore(GameFixture& f, const GameFiles& seen)
 {
     frmHaupt* w = openBetting(f);
     w->menu->mnuAddToHighscore->trigger();
@@ -622,7 +622,7 @@ void playAddToHighscore(GameFixture& f, const Game& seen)
     QVERIFY(w->isVisible());
 }
 
-void playPlayerNames(GameFixture& f, const Game& seen)
+void playPlayerNames(GameFixture& f, const GameFiles& seen)
 {
     f.shell.open<frmLeer>(); // the dialog opens over a main window
     QPointer<frmPlayerNames> w = f.shell.open<frmPlayerNames>();
@@ -699,16 +699,16 @@ void tst_DamagedFiles::windowGoesOn()
     const StateFile& damaged = stateFile(file);
 
     GameFixture f;
-    Game good;
+    GameFiles good;
     // The venue is drawn by chance where the next race window's writes are under test.
     if (window == Window::NextRace && file != "auto.dat")
         good.mode = 0;
     // The betting window opens on the empty slots that the next race window's OK leaves.
     if (window == Window::Betting || window == Window::AddToHighscore)
         good.bets = {};
-    writeGame(good);
+    writeGameFiles(good);
     damage(f, damaged, kind);
-    Game seen = good;
+    GameFiles seen = good;
     damaged.reads(seen, kind);
 
     switch (window) {
@@ -744,11 +744,11 @@ void tst_DamagedFiles::windowGoesOn()
 void tst_DamagedFiles::raceCardThatCannotBeStoredPaysNothing()
 {
     GameFixture f;
-    Game good;
+    GameFiles good;
     good.humans = 1;
     good.money = {1200, 800, 900, 3000};
     good.bets = {};
-    writeGame(good);
+    writeGameFiles(good);
     damage(f, stateFile("horses.dat"), Damage::Folder);
 
     QPointer<frmHaupt> bet = openBetting(f);

@@ -231,7 +231,7 @@ int main(int argc, char** argv)
             runFor(300);
             // The waiting wrote what the game says: the race card shown, nobody marked bankrupt.
             filesOk = filesOk && state::readRaceCard() == shownCard(*betting)
-                      && state::readBankruptFlags() == state::Flags{0, 0, 0, 0};
+                      && state::readBankruptFlags() == BankruptFlags{0, 0, 0, 0};
             return w;
         }, ms);
 

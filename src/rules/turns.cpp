@@ -1,36 +1,35 @@
 // The betting turn: the turn order, the computer players' turns and the players without money.
 #include "turns.h"
 
-#include "texts.h"
+#include "bets.h"
 
 namespace gx {
 
 namespace {
 
-// What the boxes say of each player; index 0 unused.
-struct PlayerBoxes {
-    const char* noMoney; // the bankrupt check's message, once a program run
-    const char* bets;    // a computer player's announcement
-};
-const std::array<PlayerBoxes, 5> playerBoxes = {{
-    {"", ""},
-    {GX_TR_NOOP("gx::frmHaupt", "Player One has no money !"), ""},
-    {GX_TR_NOOP("gx::frmHaupt", "Player Tow has no money !"), GX_TR_NOOP("gx::frmHaupt", "Player Two bets...")},
-    {GX_TR_NOOP("gx::frmHaupt", "Player Three has no money !"), GX_TR_NOOP("gx::frmHaupt", "Player Three bets...")},
-    {GX_TR_NOOP("gx::frmHaupt", "Player Four has no money !"), GX_TR_NOOP("gx::frmHaupt", "Player Four bets...")},
-}};
-
 TurnAction act(TurnAction::Kind kind, int player = 0)
 {
-    return TurnAction{kind, player};
+    return TurnAction{.kind = kind, .player = player};
 }
 
-TurnAction box(const char* text)
+TurnAction box(TurnMessage message, int player = 0)
 {
-    TurnAction a{TurnAction::Box};
-    a.text = text;
+    TurnAction a = act(TurnAction::Box, player);
+    a.message = message;
     return a;
 }
+
+// A step as it is worked out: the turn moves on with the actions that say so.
+struct Stepper {
+    TurnStep step;
+    explicit Stepper(const Turn& turn) : step{turn, {}} {}
+    void add(TurnAction a) { step.actions.push_back(a); }
+    void passTo(int p)
+    {
+        step.next.player = p;
+        add(act(TurnAction::Player, p));
+    }
+};
 
 bool hasMoney(const Turn& turn, int p)
 {
@@ -48,6 +47,12 @@ bool everyHumanOut(const Turn& turn, int n)
     return true;
 }
 
+// The presses count only on a human player's turn: on a computer player's the buttons wait.
+bool humansTurn(const Turn& turn)
+{
+    return isHumanPlayer(turn.player, turn.humans) && turn.player <= 4;
+}
+
 } // namespace
 
 bool isHumanPlayer(int player, int humans)
@@ -57,106 +62,131 @@ bool isHumanPlayer(int player, int humans)
 
 bool turnWaitsForHuman(const Turn& turn)
 {
-    return isHumanPlayer(turn.player, turn.humans) && turn.player <= 4 && hasMoney(turn, turn.player);
+    return humansTurn(turn) && hasMoney(turn, turn.player);
 }
 
-TurnActions placeHorse(const Turn& turn)
+TurnStep raceCardStep(const Turn& turn)
 {
+    Stepper s(turn);
+    if (turn.player != 0)
+        return s.step;
+    s.passTo(1);
+    s.add(act(TurnAction::Panel, 1));
+    s.add(act(TurnAction::RaceCard));
+    return s.step;
+}
+
+TurnStep placeHorse(const Turn& turn, const BetEntry& entry)
+{
+    Stepper s(turn);
+    if (!humansTurn(turn))
+        return s.step; // the race card is not drawn yet, or the turn is a computer player's
     const int p = turn.player;
-    if (!isHumanPlayer(p, turn.humans) || p > 4)
-        return {};
-    const int s = turn.bets[p - 1] + 1;
-    if (s > 3)
-        return {box(GX_TR_NOOP("gx::frmHaupt", "You have already entered all your Placings."))};
+    if (const auto refusal = betRefusal(entry.stake, entry.horseChosen, entry.kindChosen, turn.money[p - 1])) {
+        TurnAction refused = box(TurnMessage::Refused, p);
+        refused.refusal = *refusal;
+        s.add(refused);
+        return s.step;
+    }
+    const int slot = turn.bets[p - 1] + 1;
+    if (slot > 3) {
+        s.add(box(TurnMessage::AllPlacingsEntered, p));
+        return s.step;
+    }
     TurnAction place = act(TurnAction::PlaceBet, p);
-    place.slot = s;
-    return {place};
+    place.slot = slot;
+    s.add(place);
+    s.step.next.bets[p - 1] = slot;
+    return s.step;
 }
 
-TurnActions placingFinished(const Turn& turn)
+TurnStep placingFinished(const Turn& turn)
 {
+    Stepper s(turn);
+    if (!humansTurn(turn))
+        return s.step;
     const int p = turn.player;
-    if (!isHumanPlayer(p, turn.humans) || p > 4)
-        return {};
     // Whether the next player is a computer or has money is for the passes to find out.
-    if (p < 4)
-        return {act(TurnAction::Panel, p + 1), act(TurnAction::EmptyPlacings), act(TurnAction::ClearBet),
-                act(TurnAction::Player, p + 1)};
-    return {act(TurnAction::ClearBet), act(TurnAction::Race)};
+    if (p < 4) {
+        s.add(act(TurnAction::Panel, p + 1));
+        s.add(act(TurnAction::EmptyPlacings));
+        s.add(act(TurnAction::ClearBet));
+        s.passTo(p + 1);
+    } else {
+        s.add(act(TurnAction::ClearBet));
+        s.add(act(TurnAction::Race));
+    }
+    return s.step;
 }
 
-TurnActions turnOrderPass(const Turn& turn)
+TurnStep turnOrderPass(const Turn& turn)
 {
-    TurnActions out;
-    int current = turn.player;
+    Stepper s(turn);
     // One pass can play several computer turns in a row.
     for (int p = 2; p <= 4; ++p) {
-        if (current != p || isHumanPlayer(p, turn.humans))
+        if (s.step.next.player != p || isHumanPlayer(p, turn.humans))
             continue;
         if (hasMoney(turn, p)) {
             if (p > 2) { // player 2's panel was set when the turn passed to him
-                out.push_back(act(TurnAction::Panel, p));
-                out.push_back(act(TurnAction::EmptyPlacings));
+                s.add(act(TurnAction::Panel, p));
+                s.add(act(TurnAction::EmptyPlacings));
             }
-            out.push_back(box(playerBoxes[p].bets));
-            out.push_back(act(TurnAction::ComputerBet, p));
+            s.add(box(TurnMessage::Bets, p));
+            s.add(act(TurnAction::ComputerBet, p));
         }
         if (p == 4) {
-            out.push_back(act(TurnAction::Race));
+            s.add(act(TurnAction::Race));
             break;
         }
-        current = p + 1;
-        out.push_back(act(TurnAction::Player, current));
+        s.passTo(p + 1);
     }
-    return out;
+    return s.step;
 }
 
-TurnActions bankruptPass(const Turn& turn, const BankruptFlags& flagsRead)
+TurnStep bankruptPass(const Turn& turn, const BankruptFlags& flagsRead)
 {
-    TurnActions out;
+    Stepper s(turn);
     if (turn.player < 1 || turn.player > 4)
-        return out; // no turn before the race card is drawn
+        return s.step; // no turn before the race card is drawn
     BankruptFlags flags = flagsRead;
-    int current = turn.player;
     for (int p = 1; p <= 3; ++p) {
-        if (current != p || hasMoney(turn, p))
+        if (s.step.next.player != p || hasMoney(turn, p))
             continue;
-        current = p + 1;
-        out.push_back(act(TurnAction::Player, current));
+        s.passTo(p + 1);
         if (flags[p - 1] == 0) {
-            out.push_back(box(playerBoxes[p].noMoney));
+            s.add(box(TurnMessage::NoMoney, p));
             if (everyHumanOut(turn, p)) {
-                TurnAction ask = act(TurnAction::QuitQuestion);
-                ask.text = GX_TR_NOOP("gx::frmHaupt", "All human Players have no money. Do you want to quit now?");
-                out.push_back(ask);
+                TurnAction ask = box(TurnMessage::QuitQuestion);
+                ask.kind = TurnAction::QuitQuestion;
+                s.add(ask);
             }
             flags[p - 1] = 1; // a Yes ends the game before the flags are written
         }
-        out.push_back(act(TurnAction::EmptySlots, p));
-        out.push_back(act(TurnAction::Panel, p + 1));
+        s.add(act(TurnAction::EmptySlots, p));
+        s.add(act(TurnAction::Panel, p + 1));
     }
     bool raced = false;
-    if (current == 4 && !hasMoney(turn, 4)) {
+    if (s.step.next.player == 4 && !hasMoney(turn, 4)) {
         if (flags[3] == 0) {
-            out.push_back(box(playerBoxes[4].noMoney));
+            s.add(box(TurnMessage::NoMoney, 4));
             flags[3] = 1; // no quit question after player 4: the pass ends the betting anyway
         }
-        out.push_back(act(TurnAction::EmptySlots, 4));
+        s.add(act(TurnAction::EmptySlots, 4));
         if (!hasMoney(turn, 1) && !hasMoney(turn, 2) && !hasMoney(turn, 3)) {
             // Nobody can bet any more: back to the idle window, the flags of this pass unwritten.
-            out.push_back(box(GX_TR_NOOP("gx::frmHaupt", "All Players have no money. Good Bye !")));
-            out.push_back(act(TurnAction::Idle));
-            return out;
+            s.add(box(TurnMessage::GoodBye));
+            s.add(act(TurnAction::Idle));
+            return s.step;
         }
-        out.push_back(act(TurnAction::Race));
+        s.add(act(TurnAction::Race));
         raced = true;
     }
     TurnAction write = act(TurnAction::WriteFlags);
     write.flags = flags;
-    out.push_back(write);
+    s.add(write);
     if (!raced)
-        out.push_back(act(TurnAction::StartTurnOrder));
-    return out;
+        s.add(act(TurnAction::StartTurnOrder));
+    return s.step;
 }
 
 } // namespace gx

@@ -208,16 +208,16 @@ bool writeHumanCount(int count)
     return writeNumber("hum.dat", count);
 }
 
-Flags readBankruptFlags()
+BankruptFlags readBankruptFlags()
 {
     FileReader reader("pleite.dat");
-    Flags flags{};
+    BankruptFlags flags{};
     for (int& flag : flags)
         flag = static_cast<int>(reader.pick<std::int64_t>(reader.number(0, 255), 0));
     return flags;
 }
 
-bool writeBankruptFlags(const Flags& flags)
+bool writeBankruptFlags(const BankruptFlags& flags)
 {
     const std::array<std::int64_t, 4> values{flags[0], flags[1], flags[2], flags[3]};
     return writeNumbers("pleite.dat", values);

@@ -16,13 +16,13 @@
 #include "rules/highscore.h"
 #include "rules/payout.h"
 #include "rules/racecard.h"
+#include "rules/turns.h"
 
 namespace gx::state {
 
 class FolderLock;
 
 using Names = std::array<std::string, 4>; // players 1 to 4, Latin-1
-using Flags = std::array<int, 4>;         // players 1 to 4
 
 // Called with the file's name and the system's error (errno: ENOSPC, EROFS …) every time a
 // write fails.
@@ -64,8 +64,8 @@ bool writeHumanCount(int count);
 
 // "pleite.dat": 1 once the player's no-money message was shown. A line that is missing or
 // not a byte value reads 0.
-Flags readBankruptFlags();
-bool writeBankruptFlags(const Flags& flags);
+BankruptFlags readBankruptFlags();
+bool writeBankruptFlags(const BankruptFlags& flags);
 
 // "horses.dat": horse names by start number. A missing line reads as the empty name.
 RaceCard readRaceCard();

@@ -25,14 +25,22 @@ namespace gx {
 
 namespace {
 
-// The player panel's caption for each player, translated where shown; index 0 unused.
-const std::array<const char*, 5> panelCaptions = {
-    "",
-    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One:"),
-    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two:"),
-    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three:"),
-    QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four:"),
+// What the window says of each player, translated where shown; index 0 unused.
+struct PlayerTexts {
+    const char* caption; // the player panel's caption
+    const char* noMoney; // the bankrupt check's box, once a program run
+    const char* bets;    // a computer player's announcement
 };
+const std::array<PlayerTexts, 5> playerTexts = {{
+    {"", "", ""},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One has no money !"), ""},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Tow has no money !"),
+     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two bets...")},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three has no money !"),
+     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three bets...")},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four has no money !"),
+     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four bets...")},
+}};
 
 //: The caption of the frame of bet kinds, four headings over four columns of kinds. The columns
 //: stand where the English headings start: the blanks between the headings put each over its column.
@@ -268,7 +276,7 @@ void frmHaupt::buildPlayerPanel(QWidget* inner)
     Image1 = frame.Image1;
     connect(Image1, &Picture::clicked, this, &frmHaupt::Image1_Click);
 
-    lblWhichPlayer = makeLabel(inner, tr(panelCaptions[1]),
+    lblWhichPlayer = makeLabel(inner, tr(playerTexts[1].caption),
                                {.name = QStringLiteral("lblWhichPlayer"), .place = twipsRect(2940, 4200, 4000, 480),
                                 .font = titleFont(16)});
     Label2 = makeLabel(inner, tr("Name:"),
@@ -302,10 +310,11 @@ void frmHaupt::tmrOrt_Timer()
     lblNextRace->setText(ruleText("gx::venues", caption));
     //: Spoken by a screen reader, never shown.
     Announcer::of(this)->say(tr("Betting for the race at %1.").arg(lblNextRace->text()));
+    carryOut(raceCardStep(turn_));
+}
 
-    setCurrentPlayer(1);
-    tragePlayerEin(1);
-
+void frmHaupt::drawRaceCard()
+{
     raceCardNumber_ = drawRaceCardNumber(ctx.random);
     const RaceCard& card = raceCard(raceCardNumber_);
     for (int k = 1; k <= 10; ++k) {
@@ -317,23 +326,14 @@ void frmHaupt::tmrOrt_Timer()
 
 void frmHaupt::cmdPlaceHorse_Click()
 {
-    const int p = turn_.player;
-    if (!isHuman(p))
-        return; // the race card is not drawn yet, or the turn is a computer player's
     const QByteArray stakeText = txtEinsatz->text().toLatin1();
-    const auto refusal = betRefusal(std::string_view(stakeText.constData(), stakeText.size()),
-                                    horseGroup->checkedButton() != nullptr,
-                                    kindGroup->checkedButton() != nullptr, turn_.money[p - 1]);
-    if (refusal) {
-        ctx.messages.info(ruleText("gx::bets", *refusal));
-        return;
-    }
-    carryOut(placeHorse(turn_));
+    carryOut(placeHorse(turn_, {.stake = std::string_view(stakeText.constData(), stakeText.size()),
+                                .horseChosen = horseGroup->checkedButton() != nullptr,
+                                .kindChosen = kindGroup->checkedButton() != nullptr}));
 }
 
 void frmHaupt::placeBet(int p, int s)
 {
-    turn_.bets[p - 1] = s;
     const Bet bet = eintrag();
     // Joined in UTF-8: the horse's Latin-1 name goes over whole, and so does a kind whose
     // translation has letters Latin-1 lacks.
@@ -384,7 +384,7 @@ void frmHaupt::emptyPlacings()
 
 void frmHaupt::tragePlayerEin(int p)
 {
-    lblWhichPlayer->setText(tr(panelCaptions[p]));
+    lblWhichPlayer->setText(tr(playerTexts[p].caption));
     showPlainText(lblName, QString::fromLatin1(names_[p - 1]));
     lblMoney->setText(QString::number(turn_.money[p - 1]));
 }
@@ -410,22 +410,46 @@ void frmHaupt::tmrPlayerZaehler_Timer()
 
 void frmHaupt::tmrPlayerPleite_Timer()
 {
-    if (!isVisible() || turn_.player == 0)
+    if (!isVisible())
         return;
-    const state::Flags flags = state::readBankruptFlags();
+    const BankruptFlags flags = state::readBankruptFlags();
     if (carryOut(bankruptPass(turn_, flags)))
         restWhileHumanBets();
 }
 
-bool frmHaupt::carryOut(const TurnActions& actions, const RaceCard* card)
+QString frmHaupt::boxText(const TurnAction& box)
 {
-    for (const TurnAction& a : actions) {
+    switch (box.message) {
+    case TurnMessage::Refused:
+        return ruleText("gx::bets", box.refusal);
+    case TurnMessage::AllPlacingsEntered:
+        return tr("You have already entered all your Placings.");
+    case TurnMessage::NoMoney:
+        return tr(playerTexts[box.player].noMoney);
+    case TurnMessage::Bets:
+        return tr(playerTexts[box.player].bets);
+    case TurnMessage::QuitQuestion:
+        return tr("All human Players have no money. Do you want to quit now?");
+    case TurnMessage::GoodBye:
+        return tr("All Players have no money. Good Bye !");
+    }
+    return QString();
+}
+
+bool frmHaupt::carryOut(const TurnStep& step, const RaceCard* card)
+{
+    // The turn is the step's from here on; the actions show it as it moves.
+    turn_ = step.next;
+    for (const TurnAction& a : step.actions) {
         switch (a.kind) {
         case TurnAction::Player:
             setCurrentPlayer(a.player);
             break;
         case TurnAction::Panel:
             tragePlayerEin(a.player);
+            break;
+        case TurnAction::RaceCard:
+            drawRaceCard();
             break;
         case TurnAction::EmptyPlacings:
             emptyPlacings();
@@ -434,10 +458,10 @@ bool frmHaupt::carryOut(const TurnActions& actions, const RaceCard* card)
             ausstellen();
             break;
         case TurnAction::Box:
-            ctx.messages.info(ruleText("gx::frmHaupt", a.text));
+            ctx.messages.info(boxText(a));
             break;
         case TurnAction::QuitQuestion:
-            if (ctx.messages.ask(ruleText("gx::frmHaupt", a.text))) {
+            if (ctx.messages.ask(boxText(a))) {
                 ctx.shell.exitGame();
                 return false;
             }
@@ -473,11 +497,12 @@ bool frmHaupt::carryOut(const TurnActions& actions, const RaceCard* card)
 
 void frmHaupt::setCurrentPlayer(int p)
 {
-    turn_.player = p;
     // A computer player's turn is the timers' to play: the buttons wait for the next human.
     cmdPlaceHorse->setEnabled(isHuman(p));
     cmdReady->setEnabled(isHuman(p));
-    if (isHuman(p) && turn_.money[p - 1] > 0)
+    Turn now = turn_;
+    now.player = p; // a step may pass over several players: this is the one it passes to now
+    if (turnWaitsForHuman(now))
         //: Spoken by a screen reader, never shown.
         Announcer::of(this)->say(tr("%1, your turn: %2 dollars.", nullptr, amountCount(turn_.money[p - 1]))
                                      .arg(QString::fromLatin1(names_[p - 1]))

@@ -80,15 +80,22 @@ private:
 
     // The bet in the controls: horse from "horses.dat", places from the kind, the stake.
     Bet eintrag() const;
+    // Clears the horse, kind and stake controls for the next bet.
     void ausstellen();
     void emptyPlacings();
+    // Shows player p's caption, name and money in the player panel.
     void tragePlayerEin(int p);
+    // Empties player p's three bet slots: he bets nothing in this race.
     void playerKeineTips(int p);
-    // Carries out what the turn's rules say must happen, in their order; the race card is the
-    // one the turn-order pass read for its computer bets. False once the window has handed
-    // over or the game has ended, when nothing more of this window runs.
-    bool carryOut(const TurnActions& actions, const RaceCard* card = nullptr);
+    // Takes the step's turn and carries out what it says must happen, in its order; the race
+    // card is the one the turn-order pass read for its computer bets. False once the window has
+    // handed over or the game has ended, when nothing more of this window runs.
+    bool carryOut(const TurnStep& step, const RaceCard* card = nullptr);
+    // What a box of the turn says, in the player's language.
+    static QString boxText(const TurnAction& box);
+    void drawRaceCard();
     void placeBet(int p, int s);
+    // Computer player p's bet: drawn from the race card, stored in his slot 1 and spoken.
     void KI(int p, const RaceCard& card);
     void toRace();
     bool isHuman(int p) const { return isHumanPlayer(p, turn_.humans); }

@@ -50,6 +50,7 @@ public slots:
     void tmrSchlusszeit_Timer();
 
 public:
+    // Draws the finish line once more at each tick, over the horses.
     void bline();
 
 private:

@@ -11,35 +11,61 @@ Q_DECLARE_METATYPE(gx::Money) // also the bankrupt flags: the same array
 
 namespace {
 
-const char* const quitQuestion = "All human Players have no money. Do you want to quit now?";
+// One action as a line, so a table row reads as the turn plays.
+QString describe(const TurnAction& a)
+{
+    switch (a.kind) {
+    case TurnAction::Player: return QStringLiteral("player %1").arg(a.player);
+    case TurnAction::Panel: return QStringLiteral("panel %1").arg(a.player);
+    case TurnAction::RaceCard: return QStringLiteral("race card");
+    case TurnAction::EmptyPlacings: return QStringLiteral("placings emptied");
+    case TurnAction::ClearBet: return QStringLiteral("bet cleared");
+    case TurnAction::Box:
+    case TurnAction::QuitQuestion:
+        switch (a.message) {
+        case TurnMessage::Refused:
+            return QStringLiteral("refused: %1").arg(QString::fromLatin1(a.refusal.data(), a.refusal.size()));
+        case TurnMessage::AllPlacingsEntered: return QStringLiteral("all placings entered");
+        case TurnMessage::NoMoney: return QStringLiteral("no money %1").arg(a.player);
+        case TurnMessage::Bets: return QStringLiteral("bets %1").arg(a.player);
+        case TurnMessage::QuitQuestion:
+            return a.kind == TurnAction::QuitQuestion ? QStringLiteral("quit?") : QStringLiteral("quit? as a box");
+        case TurnMessage::GoodBye: return QStringLiteral("good-bye");
+        }
+        break;
+    case TurnAction::EmptySlots: return QStringLiteral("slots %1 emptied").arg(a.player);
+    case TurnAction::ComputerBet: return QStringLiteral("computer bet %1").arg(a.player);
+    case TurnAction::PlaceBet: return QStringLiteral("bet %1.%2").arg(a.player).arg(a.slot);
+    case TurnAction::WriteFlags:
+        return QStringLiteral("flags %1%2%3%4").arg(a.flags[0]).arg(a.flags[1]).arg(a.flags[2]).arg(a.flags[3]);
+    case TurnAction::StartTurnOrder: return QStringLiteral("turn order");
+    case TurnAction::Race: return QStringLiteral("race");
+    case TurnAction::Idle: return QStringLiteral("idle");
+    }
+    return QStringLiteral("?");
+}
 
-// The actions as one line each, joined by " | ", so a table row reads as the turn plays.
+// The actions joined by " | ".
 QString describe(const TurnActions& actions)
 {
     QStringList lines;
-    for (const TurnAction& a : actions) {
-        switch (a.kind) {
-        case TurnAction::Player: lines << QStringLiteral("player %1").arg(a.player); break;
-        case TurnAction::Panel: lines << QStringLiteral("panel %1").arg(a.player); break;
-        case TurnAction::EmptyPlacings: lines << QStringLiteral("placings emptied"); break;
-        case TurnAction::ClearBet: lines << QStringLiteral("bet cleared"); break;
-        case TurnAction::Box: lines << QStringLiteral("box %1").arg(QString::fromLatin1(a.text)); break;
-        case TurnAction::QuitQuestion:
-            lines << (QString::fromLatin1(a.text) == QLatin1String(quitQuestion) ? QStringLiteral("quit?")
-                                                                                   : QString::fromLatin1(a.text));
-            break;
-        case TurnAction::EmptySlots: lines << QStringLiteral("slots %1 emptied").arg(a.player); break;
-        case TurnAction::ComputerBet: lines << QStringLiteral("computer bet %1").arg(a.player); break;
-        case TurnAction::PlaceBet: lines << QStringLiteral("bet %1.%2").arg(a.player).arg(a.slot); break;
-        case TurnAction::WriteFlags:
-            lines << QStringLiteral("flags %1%2%3%4").arg(a.flags[0]).arg(a.flags[1]).arg(a.flags[2]).arg(a.flags[3]);
-            break;
-        case TurnAction::StartTurnOrder: lines << QStringLiteral("turn order"); break;
-        case TurnAction::Race: lines << QStringLiteral("race"); break;
-        case TurnAction::Idle: lines << QStringLiteral("idle"); break;
-        }
-    }
+    for (const TurnAction& a : actions)
+        lines << describe(a);
     return lines.join(QStringLiteral(" | "));
+}
+
+// The step's turn is the one it started on, moved to the last player it passes to and with
+// the bet it places counted: the window shows the turn by the actions and keeps the step's.
+void checkNext(const Turn& turn, const TurnStep& step)
+{
+    Turn expected = turn;
+    for (const TurnAction& a : step.actions) {
+        if (a.kind == TurnAction::Player)
+            expected.player = a.player;
+        if (a.kind == TurnAction::PlaceBet)
+            expected.bets[a.player - 1] = a.slot;
+    }
+    QVERIFY(step.next == expected);
 }
 
 Turn turnOf(int player, int humans, const Money& money = {5000, 5000, 5000, 5000})
@@ -62,18 +88,17 @@ struct Round {
     QString end;            // "race", "idle", or "" while it has not ended
 };
 
-// Carries the actions out as the window would, answering No to every quit question; returns
-// false once the round has ended.
-bool apply(const TurnActions& actions, Turn& turn, Round& round)
+// Takes the step's turn as the window does and records what the round shows, answering No to
+// every quit question; returns false once the round has ended.
+bool apply(const TurnStep& step, Turn& turn, Round& round)
 {
-    for (const TurnAction& a : actions) {
+    turn = step.next;
+    for (const TurnAction& a : step.actions) {
         switch (a.kind) {
-        case TurnAction::Player: turn.player = a.player; break;
         case TurnAction::Box:
-        case TurnAction::QuitQuestion: round.boxes << QString::fromLatin1(a.text); break;
+        case TurnAction::QuitQuestion: round.boxes << describe(a); break;
         case TurnAction::EmptySlots: round.emptied << a.player; break;
         case TurnAction::ComputerBet: round.computerBets << a.player; break;
-        case TurnAction::PlaceBet: turn.bets[a.player - 1] = a.slot; break;
         case TurnAction::WriteFlags: round.flags = a.flags; break;
         case TurnAction::Race: round.end = QStringLiteral("race"); break;
         case TurnAction::Idle: round.end = QStringLiteral("idle"); break;
@@ -160,7 +185,10 @@ private slots:
         QFETCH(int, player);
         QFETCH(int, humans);
         QFETCH(QString, actions);
-        QCOMPARE(describe(gx::placingFinished(turnOf(player, humans, {0, 0, 0, 0}))), actions);
+        const Turn turn = turnOf(player, humans, {0, 0, 0, 0});
+        const TurnStep step = gx::placingFinished(turn);
+        QCOMPARE(describe(step.actions), actions);
+        checkNext(turn, step);
     }
 
     void placeHorse_data()
@@ -168,30 +196,76 @@ private slots:
         QTest::addColumn<int>("player");
         QTest::addColumn<int>("humans");
         QTest::addColumn<int>("placed");
+        QTest::addColumn<QString>("stake");
+        QTest::addColumn<bool>("horse");
+        QTest::addColumn<bool>("kind");
         QTest::addColumn<QString>("actions");
-        const QString full = "box You have already entered all your Placings.";
-        QTest::newRow("first bet") << 1 << 1 << 0 << "bet 1.1";
-        QTest::newRow("second bet") << 1 << 1 << 1 << "bet 1.2";
-        QTest::newRow("third bet of player 3") << 3 << 4 << 2 << "bet 3.3";
-        QTest::newRow("a fourth bet") << 2 << 2 << 3 << full;
-        QTest::newRow("a fourth bet of player 4") << 4 << 4 << 3 << full;
-        QTest::newRow("a computer's turn") << 2 << 1 << 0 << "";
-        QTest::newRow("before the race card") << 0 << 1 << 0 << "";
+        const QString full = "all placings entered";
+        QTest::newRow("first bet") << 1 << 1 << 0 << "100" << true << true << "bet 1.1";
+        QTest::newRow("second bet") << 1 << 1 << 1 << "100" << true << true << "bet 1.2";
+        QTest::newRow("third bet of player 3") << 3 << 4 << 2 << "100" << true << true << "bet 3.3";
+        QTest::newRow("a stake of 0") << 1 << 1 << 0 << "0" << true << true << "bet 1.1";
+        QTest::newRow("all his money") << 2 << 2 << 0 << "5000" << true << true << "bet 2.1";
+        QTest::newRow("a fourth bet") << 2 << 2 << 3 << "100" << true << true << full;
+        QTest::newRow("a fourth bet of player 4") << 4 << 4 << 3 << "100" << true << true << full;
+        QTest::newRow("no stake") << 1 << 1 << 0 << "" << true << true << "refused: Enter your money !";
+        QTest::newRow("a stake that is no number") << 1 << 1 << 0 << "12a" << true << true << "refused: Enter your money !";
+        QTest::newRow("a stake below 0") << 1 << 1 << 0 << "-5" << true << true << "refused: Enter your money !";
+        QTest::newRow("no horse") << 1 << 1 << 0 << "100" << false << true << "refused: Choose a horse !";
+        QTest::newRow("no kind") << 1 << 1 << 0 << "100" << true << false << "refused: Choose a place !";
+        QTest::newRow("more than his money") << 3 << 3 << 0 << "5001" << true << true
+                                             << "refused: You don't have so much money jet !";
+        QTest::newRow("a fourth bet is refused first") << 1 << 1 << 3 << "" << true << true << "refused: Enter your money !";
+        QTest::newRow("a computer's turn") << 2 << 1 << 0 << "100" << true << true << "";
+        QTest::newRow("a computer's turn: no refusal either") << 2 << 1 << 0 << "" << false << false << "";
+        QTest::newRow("before the race card") << 0 << 1 << 0 << "" << false << false << "";
     }
     void placeHorse()
     {
         QFETCH(int, player);
         QFETCH(int, humans);
         QFETCH(int, placed);
+        QFETCH(QString, stake);
+        QFETCH(bool, horse);
+        QFETCH(bool, kind);
         QFETCH(QString, actions);
         Turn t = turnOf(player, humans);
         if (player >= 1)
             t.bets[player - 1] = placed;
-        // Another player's bets do not count against this one's.
+        // Another player's bets and money do not count against this one's.
         for (int q = 1; q <= 4; ++q)
-            if (q != player)
+            if (q != player) {
                 t.bets[q - 1] = 3;
-        QCOMPARE(describe(gx::placeHorse(t)), actions);
+                t.money[q - 1] = 100000;
+            }
+        const QByteArray text = stake.toLatin1();
+        const TurnStep step = gx::placeHorse(t, {.stake = std::string_view(text.constData(), text.size()),
+                                                 .horseChosen = horse, .kindChosen = kind});
+        QCOMPARE(describe(step.actions), actions);
+        checkNext(t, step);
+    }
+
+    // The window's first step: player 1's turn on the card it draws, once.
+    void raceCardStep_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<Money>("money");
+        QTest::addColumn<QString>("actions");
+        QTest::newRow("opening") << 0 << rich << "player 1 | panel 1 | race card";
+        QTest::newRow("player 1 without money: the bankrupt check's") << 0 << Money{0, 0, 0, 0}
+                                                                      << "player 1 | panel 1 | race card";
+        QTest::newRow("the card is drawn already") << 1 << rich << "";
+        QTest::newRow("later in the round") << 3 << rich << "";
+    }
+    void raceCardStep()
+    {
+        QFETCH(int, player);
+        QFETCH(Money, money);
+        QFETCH(QString, actions);
+        const Turn turn = turnOf(player, 2, money);
+        const TurnStep step = gx::raceCardStep(turn);
+        QCOMPARE(describe(step.actions), actions);
+        checkNext(turn, step);
     }
 
     void turnOrderPass_data()
@@ -200,9 +274,9 @@ private slots:
         QTest::addColumn<int>("humans");
         QTest::addColumn<Money>("money");
         QTest::addColumn<QString>("actions");
-        const QString two = "box Player Two bets... | computer bet 2";
-        const QString three = "panel 3 | placings emptied | box Player Three bets... | computer bet 3";
-        const QString four = "panel 4 | placings emptied | box Player Four bets... | computer bet 4";
+        const QString two = "bets 2 | computer bet 2";
+        const QString three = "panel 3 | placings emptied | bets 3 | computer bet 3";
+        const QString four = "panel 4 | placings emptied | bets 4 | computer bet 4";
         QTest::newRow("three computers in one pass")
             << 2 << 1 << rich << two + " | player 3 | " + three + " | player 4 | " + four + " | race";
         QTest::newRow("a computer with 50 bets") << 2 << 1 << Money{5000, 50, 5000, 5000}
@@ -227,7 +301,10 @@ private slots:
         QFETCH(int, humans);
         QFETCH(Money, money);
         QFETCH(QString, actions);
-        QCOMPARE(describe(gx::turnOrderPass(turnOf(player, humans, money))), actions);
+        const Turn turn = turnOf(player, humans, money);
+        const TurnStep step = gx::turnOrderPass(turn);
+        QCOMPARE(describe(step.actions), actions);
+        checkNext(turn, step);
     }
 
     void bankruptPass_data()
@@ -237,9 +314,8 @@ private slots:
         QTest::addColumn<Money>("money");
         QTest::addColumn<BankruptFlags>("flags");
         QTest::addColumn<QString>("actions");
-        const QString one = "box Player One has no money !", two = "box Player Tow has no money !",
-                      three = "box Player Three has no money !", four = "box Player Four has no money !",
-                      bye = "box All Players have no money. Good Bye !";
+        const QString one = "no money 1", two = "no money 2", three = "no money 3", four = "no money 4",
+                      bye = "good-bye";
         const BankruptFlags none{0, 0, 0, 0};
 
         QTest::newRow("all four, one human")
@@ -318,7 +394,10 @@ private slots:
         QFETCH(Money, money);
         QFETCH(BankruptFlags, flags);
         QFETCH(QString, actions);
-        QCOMPARE(describe(gx::bankruptPass(turnOf(player, humans, money), flags)), actions);
+        const Turn turn = turnOf(player, humans, money);
+        const TurnStep step = gx::bankruptPass(turn, flags);
+        QCOMPARE(describe(step.actions), actions);
+        checkNext(turn, step);
     }
 
     // The quit question for player n by human player count: asked when every human is now out.
@@ -358,7 +437,7 @@ private slots:
         for (int told : {0, 1}) {
             BankruptFlags flags{1, 1, 1, 1};
             flags[n - 1] = told;
-            const TurnActions actions = gx::bankruptPass(turnOf(n, humans, money), flags);
+            const TurnActions actions = gx::bankruptPass(turnOf(n, humans, money), flags).actions;
             const bool question = std::any_of(actions.begin(), actions.end(), [](const TurnAction& a) {
                 return a.kind == TurnAction::QuitQuestion;
             });
@@ -381,25 +460,29 @@ private slots:
                     Money money{};
                     for (int p = 0; p < 4; ++p)
                         money[p] = (broke >> p) & 1 ? -p * 100 : 1 + p * 1000;
-                    Turn turn = turnOf(1, humans, money);
+                    Turn turn;
+                    turn.humans = humans;
+                    turn.money = money;
                     const BankruptFlags flagsRead{told, told, told, told};
                     Round round;
                     round.flags = flagsRead;
-                    bool going = true;
+                    bool going = apply(gx::raceCardStep(turn), turn, round);
+                    QVERIFY2(turn.player == 1, row);
                     for (int event = 0; event < 8 && going; ++event) {
                         going = apply(gx::bankruptPass(turn, round.flags), turn, round)
                                 && apply(gx::turnOrderPass(turn), turn, round);
                         if (!going)
                             break;
                         QVERIFY2(turnWaitsForHuman(turn), row);
-                        const Turn before = turn;
-                        const TurnActions again = gx::bankruptPass(turn, round.flags);
-                        QVERIFY2(describe(again)
+                        // A further pass of either changes nothing: the turn stays as it is.
+                        const TurnStep check = gx::bankruptPass(turn, round.flags);
+                        QVERIFY2(check.next == turn, row);
+                        QVERIFY2(describe(check.actions)
                                      == QStringLiteral("flags %1%2%3%4 | turn order")
                                             .arg(round.flags[0]).arg(round.flags[1]).arg(round.flags[2]).arg(round.flags[3]),
                                  row);
-                        QVERIFY2(gx::turnOrderPass(turn).empty(), row);
-                        QCOMPARE(turn.player, before.player);
+                        const TurnStep order = gx::turnOrderPass(turn);
+                        QVERIFY2(order.next == turn && order.actions.empty(), row);
                         going = apply(gx::placingFinished(turn), turn, round);
                     }
                     QVERIFY2(!going, row);
@@ -410,10 +493,7 @@ private slots:
                         QVERIFY2(round.computerBets.count(p) == (!out && p > humans ? 1 : 0), row);
                         QVERIFY2(round.emptied.count(p) <= 1, row);
                         if (!out || told)
-                            QVERIFY2(!round.boxes.contains(QString::fromLatin1(
-                                         std::array{"", "Player One has no money !", "Player Tow has no money !",
-                                                    "Player Three has no money !", "Player Four has no money !"}[p])),
-                                     row);
+                            QVERIFY2(!round.boxes.contains(QStringLiteral("no money %1").arg(p)), row);
                         // A human without money is always the bankrupt check's: his slots are emptied.
                         if (out && p <= humans)
                             QVERIFY2(round.emptied.count(p) == 1, row);

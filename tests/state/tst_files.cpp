@@ -19,6 +19,7 @@
 #include "state/files.h"
 #include "state/folderlock.h"
 #include "state/statefiles.h"
+#include "support/filebytes.h"
 #include "support/testcore.h"
 
 using namespace gx::state;
@@ -161,11 +162,11 @@ private slots:
     void replacesWholeContentAndLeavesNoTemporaryFile()
     {
         gx::test::WorkingFolder folder;
-        folder.put("money.dat", " 5000 \r\n 5000 \r\n 5000 \r\n 5000 \r\n");
-        QVERIFY(writeFile("money.dat", "-250 \r\n"));
-        QCOMPARE(folder.bytes("money.dat"), QByteArray("-250 \r\n"));
-        QVERIFY(writeFile("ort.dat", " 3 \r\n", true));
-        QCOMPARE(folder.bytes("ort.dat"), QByteArray(" 3 \r\n"));
+        folder.put("money.dat", gx::test::numberFile({5000, 5000, 5000, 5000}));
+        QVERIFY(writeFile("money.dat", gx::test::numberBytes(-250).toStdString()));
+        QCOMPARE(folder.bytes("money.dat"), gx::test::numberBytes(-250));
+        QVERIFY(writeFile("ort.dat", gx::test::numberBytes(3).toStdString(), true));
+        QCOMPARE(folder.bytes("ort.dat"), gx::test::numberBytes(3));
         QVERIFY(writeFile("namen.dat", ""));
         QVERIFY(folder.exists("namen.dat"));
         QCOMPARE(folder.bytes("namen.dat"), QByteArray());
@@ -224,9 +225,9 @@ private slots:
         QFETCH(bool, durable);
         QFETCH(int, error);
         gx::test::WorkingFolder folder;
-        const QByteArray old(" 5000 \r\n 5000 \r\n 5000 \r\n 5000 \r\n");
+        const QByteArray old = gx::test::numberFile({5000, 5000, 5000, 5000});
         folder.put("money.dat", old);
-        const std::string longer = " 2147483647 \r\n 2147483647 \r\n 2147483647 \r\n 2147483647 \r\n";
+        const std::string longer = gx::test::numberFile({INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}).toStdString();
         bool written = true;
         if (cause == "full") {
             FileSizeLimit limit(10);

@@ -358,7 +358,7 @@ private slots:
     void roundTripsFlags()
     {
         gx::test::WorkingFolder folder;
-        for (const Flags& flags : {Flags{0, 0, 0, 0}, Flags{1, 0, 1, 1}, Flags{1, 1, 1, 1}}) {
+        for (const BankruptFlags& flags : {BankruptFlags{0, 0, 0, 0}, BankruptFlags{1, 0, 1, 1}, BankruptFlags{1, 1, 1, 1}}) {
             QVERIFY(writeBankruptFlags(flags));
             QCOMPARE(readBankruptFlags(), flags);
         }

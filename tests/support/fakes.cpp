@@ -53,7 +53,7 @@ QStringList slotFiles()
     QStringList names;
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 3; ++s)
-            names << QStringLiteral("pl%1%2.dat").arg(p).arg(s);
+            names << slotFileName(p, s);
     return names;
 }
 

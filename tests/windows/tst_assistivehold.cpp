@@ -96,7 +96,7 @@ private:
 
 void writeResults()
 {
-    writeGame(Game{});
+    writeBettingFiles(BettingFiles{});
     state::writeFinishingOrder(raceCard(1));
     state::writeBetSlot(1, 1, Bet{1, "E.T.", 1, 1, 100});
 }
@@ -133,7 +133,7 @@ private slots:
         RealGame game;
         QPointer<QWidget> w;
         if (window == "betting") {
-            writeGame(Game{});
+            writeBettingFiles(BettingFiles{});
             game.random.pushDraw(1, 3);
             auto* betting = game.shell.open<frmHaupt>();
             QTRY_VERIFY(!betting->optHorse[1]->text().isEmpty());
@@ -203,7 +203,7 @@ private slots:
     void pressJustBeforeABoxNeverClicks()
     {
         RealGame game;
-        writeGame(Game{});
+        writeBettingFiles(BettingFiles{});
         game.random.pushDraw(1, 3);
         QPointer<frmHaupt> w = game.shell.open<frmHaupt>();
         QTRY_VERIFY(!w->optHorse[1]->text().isEmpty());

@@ -67,14 +67,14 @@ const char* windowName(Window w)
 
 // Every state file's values as a game in progress has them, and as the windows should read them.
 // The values differ from the readers' fallbacks, so a fallback shows.
-struct Game {
+struct GameFiles {
     int speed = 3;  // Fast; the fallback is Medium
     int mode = 1;   // by hand; the fallback is by chance
     int venue = 5;  // Las Vegas; the fallback is Manhattan
     int humans = 2; // the fallback is one human
     Money money{1200, 800, 0, 3000}; // player 3 is out of money ...
     state::Names names{"Anna", "Bert", "Carl", "Dora"};
-    state::Flags flags{0, 0, 1, 0};  // ... and has been told so
+    BankruptFlags flags{0, 0, 1, 0};  // ... and has been told so
     RaceCard card = raceCard(2);
     FinishingOrder order{"Floyd", "Louis", "E.T.", "Outbreak", "Simon", "The Duke", "Dark Marry",
                          "Barbie Girl", "Black Woman", "Flying Queen"};
@@ -98,7 +98,7 @@ QByteArray highscoreFile(const HighscoreList& list)
 }
 
 // The game's files as an earlier run left them: this run has written none of them.
-void putGame(const WorkingFolder& folder, const Game& g)
+void putGame(const WorkingFolder& folder, const GameFiles& g)
 {
     folder.put("speed.dat", numberBytes(g.speed));
     folder.put("auto.dat", numberBytes(g.mode));
@@ -115,7 +115,7 @@ void putGame(const WorkingFolder& folder, const Game& g)
 }
 
 // The game's files as this run wrote them.
-void writeGame(const Game& g)
+void writeGameFiles(const GameFiles& g)
 {
     state::writeSpeed(g.speed);
     state::writeChoosingMode(g.mode);
@@ -173,7 +173,7 @@ struct StateFile {
     QByteArray outOfRange; // a value outside what its line holds
     const char* fallback;
     // How a file that this run has not written reads with each damage.
-    std::function<void(Game&, Damage)> reads;
+    std::function<void(GameFiles&, Damage)> reads;
     QList<Window> windows;
     // The damages after which the file still holds a value of its kind for every line: they
     // read as above even when this run wrote the file, and are no damage to be told.
@@ -201,16 +201,16 @@ const QList<StateFile>& stateFiles()
     using W = Window;
     static const QList<StateFile> files = {
         {"speed.dat", 0, "Fast", 0, " 300 ", "Medium, unless the number on its one line stands",
-         [](Game& g, D d) { g.speed = d == D::Cut ? g.speed : 2; },
+         [](GameFiles& g, D d) { g.speed = d == D::Cut ? g.speed : 2; },
          {W::Idle, W::Betting, W::Race}, {D::Cut}},
         {"auto.dat", 0, "Manual", 0, " 300 ", "by chance, unless the number on its one line stands",
-         [](Game& g, D d) { g.mode = d == D::Cut ? g.mode : 0; },
+         [](GameFiles& g, D d) { g.mode = d == D::Cut ? g.mode : 0; },
          {W::Idle, W::NextRace, W::Betting}, {D::Cut}},
         {"ort.dat", 0, "Boston", 0, " 9 ", "Manhattan; a venue number beyond the seven reads as it is",
-         [](Game& g, D d) { g.venue = d == D::Cut ? g.venue : d == D::OutOfRange ? 9 : 1; },
+         [](GameFiles& g, D d) { g.venue = d == D::Cut ? g.venue : d == D::OutOfRange ? 9 : 1; },
          {W::NextRace, W::Betting, W::Race}, {D::Cut, D::OutOfRange}},
         {"money.dat", 0, "lots", 0, " 99999999999 ", "0 for every line that is missing or no number; held at 32 bits",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.money = {g.money[0], 0, 0, 0};
              else if (d == D::WrongKind)
@@ -222,7 +222,7 @@ const QList<StateFile>& stateFiles()
          },
          {W::NamesDialog, W::Betting, W::Results}, {D::OutOfRange}},
         {"namen.dat", 0, " 42 ", 0, QByteArray::fromStdString(longName), "the empty name for every missing line",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.names = onlyFirst(g.names);
              else if (d == D::WrongKind)
@@ -236,13 +236,13 @@ const QList<StateFile>& stateFiles()
          },
          {W::NamesDialog, W::Betting, W::PlayerNames}, {D::WrongKind, D::OutOfRange, D::Noise}},
         {"hum.dat", 0, "two", 0, " 7 ", "one human player, unless the number on its one line stands",
-         [](Game& g, D d) { g.humans = d == D::Cut ? g.humans : 1; },
+         [](GameFiles& g, D d) { g.humans = d == D::Cut ? g.humans : 1; },
          {W::NamesDialog, W::Betting}, {D::Cut}},
         {"pleite.dat", 2, "yes", 2, " 300 ", "0 for every line that is missing or no byte value",
-         [](Game& g, D) { g.flags = {0, 0, 0, 0}; },
+         [](GameFiles& g, D) { g.flags = {0, 0, 0, 0}; },
          {W::Betting}, {}},
         {"horses.dat", 0, " 42 ", 0, "Pegasus", "the empty name for every missing line",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.card = onlyFirst(g.card);
              else if (d == D::WrongKind)
@@ -256,7 +256,7 @@ const QList<StateFile>& stateFiles()
          },
          {W::Betting, W::Race}, {D::WrongKind, D::OutOfRange, D::Noise}},
         {"results.dat", 0, " 42 ", 0, "Pegasus", "the empty name for every missing line",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              if (d == D::Cut)
                  g.order = onlyFirst(g.order);
              else if (d == D::WrongKind)
@@ -270,7 +270,7 @@ const QList<StateFile>& stateFiles()
          },
          {W::Race, W::Results}, {D::WrongKind, D::OutOfRange, D::Noise}},
         {"highsc.dat", 5, "lots", 5, " 99999999999 ", "the cleared list's entry for each one not read",
-         [](Game& g, D d) {
+         [](GameFiles& g, D d) {
              // The damaged line is the best entry's amount; the noise holds no amount at all.
              if (d == D::WrongKind || d == D::OutOfRange)
                  g.highscore[0] = {"Anonym", 0};
@@ -279,10 +279,10 @@ const QList<StateFile>& stateFiles()
          },
          {W::HighScore, W::AddToHighscore}, {}},
         {"pl11.dat", 4, "lots", 2, " 11 ", "the empty record: it charges and pays nothing",
-         [](Game& g, D) { g.bets[0] = Bet{}; },
+         [](GameFiles& g, D) { g.bets[0] = Bet{}; },
          {W::NextRace, W::Betting, W::Results}, {}},
         {"pl22.dat", 4, "lots", 2, " 11 ", "the empty record: it charges and pays nothing",
-         [](Game& g, D) { g.bets[4] = Bet{}; },
+         [](GameFiles& g, D) { g.bets[4] = Bet{}; },
          {W::NextRace, W::Betting, W::Results}, {}},
     };
     return files;
@@ -385,7 +385,7 @@ void checkWritten(const GameFixture& f, const QString& name, const QByteArray& b
     QCOMPARE(f.folder.bytes(name), bytes);
 }
 
-void checkMenu(const GameMenu* menu, const Game& seen)
+void checkMenu(const GameMenu* menu, const GameFiles& seen)
 {
     QCOMPARE(menu->mnuSlow->isChecked(), seen.speed == 1);
     QCOMPARE(menu->mnuMedium->isChecked(), seen.speed == 2);
@@ -402,7 +402,7 @@ void click(QWidget* w)
 
 // The windows, each driven as the game and its player would drive it.
 
-void playIdle(GameFixture& f, const Game& seen)
+void playIdle(GameFixture& f, const GameFiles& seen)
 {
     auto* w = f.shell.open<frmLeer>();
     checkMenu(w->menu, seen);
@@ -416,7 +416,7 @@ void playIdle(GameFixture& f, const Game& seen)
     QVERIFY(f.shell.find<frmHowManyPlayers>());
 }
 
-void playNamesDialog(GameFixture& f, const Game& seen)
+void playNamesDialog(GameFixture& f, const GameFiles& seen)
 {
     auto* w = f.shell.open<frmSelectingNames>();
     w->Timer1_Timer();
@@ -434,7 +434,7 @@ void playNamesDialog(GameFixture& f, const Game& seen)
     QVERIFY(f.shell.find<frmNextRace>());
 }
 
-void playNextRace(GameFixture& f, const Game& seen)
+void playNextRace(GameFixture& f, const GameFiles& seen)
 {
     f.random.pushDraw(4, 6);
     const QByteArray venueBefore = f.folder.bytes("ort.dat");
@@ -503,7 +503,7 @@ void placeBets(frmHaupt* w, int p, const RaceCard& card, std::array<QByteArray, 
     QTest::mouseClick(w->cmdReady, Qt::LeftButton);
 }
 
-void playBetting(GameFixture& f, const Game& seen)
+void playBetting(GameFixture& f, const GameFiles& seen)
 {
     const QByteArray flagsBefore = f.folder.bytes("pleite.dat");
     std::array<QByteArray, 12> slotsAfter;
@@ -525,7 +525,7 @@ void playBetting(GameFixture& f, const Game& seen)
 
     // The turns as the players should see them.
     QStringList boxes;
-    state::Flags flags = seen.flags;
+    BankruptFlags flags = seen.flags;
     const auto hasMoney = [&](int p) { return seen.money[p - 1] > 0; };
     bool anyMoney = false;
     for (int p = 1; p <= 4; ++p) {
@@ -578,7 +578,7 @@ void playBetting(GameFixture& f, const Game& seen)
     checkWritten(f, "pleite.dat", anyMoney ? numberFile(flags) : flagsBefore);
 }
 
-void playRace(GameFixture& f, const Game& seen)
+void playRace(GameFixture& f, const GameFiles& seen)
 {
     QPointer<frmRennen> w = f.shell.open<frmRennen>();
     w->tmrPferdeRichtigSetzen_Timer();
@@ -614,7 +614,7 @@ void playRace(GameFixture& f, const Game& seen)
     QVERIFY(f.shell.find<frmRennergebnisse>());
 }
 
-void playResults(GameFixture& f, const Game& seen)
+void playResults(GameFixture& f, const GameFiles& seen)
 {
     QPointer<frmRennergebnisse> w = f.shell.open<frmRennergebnisse>();
     for (int k = 1; k <= 10; ++k)
@@ -631,7 +631,7 @@ void playResults(GameFixture& f, const Game& seen)
     QVERIFY(f.shell.find<frmNextRace>());
 }
 
-void playHighScore(GameFixture& f, const Game& seen)
+void playHighScore(GameFixture& f, const GameFiles& seen)
 {
     f.shell.open<frmLeer>(); // the high score list opens over a main window
     QPointer<frmHighScore> w = f.shell.open<frmHighScore>();
@@ -650,7 +650,7 @@ void playHighScore(GameFixture& f, const Game& seen)
     QVERIFY(!w->isVisible());
 }
 
-void playAddToHighscore(GameFixture& f, const Game& seen)
+void playAddToHighscore(GameFixture& f, const GameFiles& seen)
 {
     frmHaupt* w = openBetting(f);
     w->menu->mnuAddToHighscore->trigger();
@@ -669,7 +669,7 @@ void playAddToHighscore(GameFixture& f, const Game& seen)
     QVERIFY(w->isVisible());
 }
 
-void playPlayerNames(GameFixture& f, const Game& seen)
+void playPlayerNames(GameFixture& f, const GameFiles& seen)
 {
     f.shell.open<frmLeer>(); // the dialog opens over a main window
     QPointer<frmPlayerNames> w = f.shell.open<frmPlayerNames>();
@@ -764,7 +764,7 @@ void tst_DamagedFiles::windowGoesOn()
     const StateFile& damagedFile = stateFile(file);
 
     GameFixture f;
-    Game good;
+    GameFiles good;
     // The venue is drawn by chance where the next race window's writes are under test.
     if (window == Window::NextRace && file != "auto.dat")
         good.mode = 0;
@@ -772,12 +772,12 @@ void tst_DamagedFiles::windowGoesOn()
     if (window == Window::Betting || window == Window::AddToHighscore)
         good.bets = {};
     if (thisRun)
-        writeGame(good);
+        writeGameFiles(good);
     else
         putGame(f.folder, good);
     damage(f, damagedFile, kind);
     // What the damage took is what this run wrote, or else the fallback; what it left stands.
-    Game seen = good;
+    GameFiles seen = good;
     const bool held = damagedFile.stillHeld.contains(kind);
     if (!thisRun || held)
         damagedFile.reads(seen, kind);
@@ -818,11 +818,11 @@ void tst_DamagedFiles::windowGoesOn()
 void tst_DamagedFiles::raceCardThatCannotBeStoredIsPlayed()
 {
     GameFixture f;
-    Game good;
+    GameFiles good;
     good.humans = 1;
     good.money = {1200, 800, 900, 3000};
     good.bets = {};
-    writeGame(good);
+    writeGameFiles(good);
     damage(f, stateFile("horses.dat"), Damage::Folder);
 
     QPointer<frmHaupt> bet = openBetting(f);
@@ -880,12 +880,12 @@ void tst_DamagedFiles::moneyDamagedInTheBettingCostsNothing()
     QFETCH(QByteArray, damaged);
     GameFixture f;
     ToldDamage told(f);
-    Game g;
+    GameFiles g;
     g.money = {5000, 5000, 5000, 5000};
     g.bets = {};
     g.bets[0] = Bet{1, g.order[0], 1, 1, 100};
     g.bets[3] = Bet{1, g.order[5], 1, 1, 300};
-    writeGame(g);
+    writeGameFiles(g);
     QVERIFY(QFile::remove("money.dat"));
     if (damaged.isEmpty())
         QCOMPARE(::mkfifo("money.dat", 0600), 0);
@@ -910,7 +910,7 @@ void tst_DamagedFiles::oneBadHighScoreLineCostsOneEntry()
 {
     GameFixture f;
     ToldDamage told(f);
-    Game g;
+    GameFiles g;
     g.bets = {};
     putGame(f.folder, g);
     QByteArray list = highscoreFile(g.highscore);

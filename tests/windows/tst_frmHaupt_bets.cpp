@@ -36,7 +36,7 @@ private slots:
     void controlsAsTheWindowShowsThem()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = f.shell.open<frmHaupt>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Gallivex Version 1.00"));
         QCOMPARE(w->Label1->text(), QStringLiteral("Next Race ..."));
@@ -90,7 +90,7 @@ private slots:
     void timersAtOpening()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = f.shell.open<frmHaupt>();
         QCOMPARE(w->tmrOrt->interval(), 1);
         QVERIFY(w->tmrOrt->isActive());
@@ -112,11 +112,11 @@ private slots:
     void runsOnItsOwnTimers()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = 2;
         game.money = {0, 5000, 5000, 5000};
         game.flags = {1, 0, 0, 0};
-        writeGame(game);
+        writeBettingFiles(game);
         state::writeBetSlot(1, 1, Bet{1, "Floyd", 1, 1, 70});
         f.random.pushDraw(2, 3);
         QPointer<frmHaupt> w = f.shell.open<frmHaupt>();
@@ -149,11 +149,11 @@ private slots:
         QFETCH(int, venue);
         QFETCH(QString, caption);
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.venue = venue;
         game.money = {-300, 1, 2, 3};
         game.names = {"Zo\xeb", "B", "C", "D"}; // Latin-1, as the name boxes store it
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f, card);
 
         QCOMPARE(f.random.seeds, 1);
@@ -177,9 +177,9 @@ private slots:
     void readsItsFilesAtOpeningOnly()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = {1200, 5000, 5000, 5000};
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = f.shell.open<frmHaupt>();
         state::writeMoney({7, 7, 7, 7});
         state::writeNames({"New", "New", "New", "New"});
@@ -209,7 +209,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, marks);
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         state::writeSpeed(speed);
         state::writeChoosingMode(mode);
         frmHaupt* w = f.shell.open<frmHaupt>();
@@ -248,7 +248,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, message);
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         if (horse)
             w->optHorse[horse]->setChecked(true);
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QString, placing);
         QFETCH(QByteArray, slot);
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         enterBet(w, horse, kind, stake);
         w->cmdPlaceHorse->click();
@@ -327,7 +327,7 @@ private slots:
         } polish;
         QCoreApplication::installTranslator(&polish);
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         enterBet(w, 1, 0, "100");
         w->cmdPlaceHorse->click();
@@ -340,7 +340,7 @@ private slots:
     void horseNameFromTheDrawnCard()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f, 3);
         enterBet(w, 1, 0, "10");
         w->cmdPlaceHorse->click();
@@ -350,7 +350,7 @@ private slots:
     void threeBetsThenNoMore()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         enterBet(w, 1, 0, "5000");
         w->cmdPlaceHorse->click();
@@ -384,10 +384,10 @@ private slots:
     void eachPlayerHasThreeBets()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = 2;
         game.money = {5000, 80, 5000, 5000};
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f);
         for (int i = 0; i < 3; ++i) {
             enterBet(w, 1 + i, 0, "100");
@@ -409,10 +409,10 @@ private slots:
     void placingFinishedClearsForTheNextPlayer()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = 2;
         game.money = {5000, -40, 5000, 5000};
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f);
         enterBet(w, 2, 3, "10");
         w->cmdPlaceHorse->click();
@@ -434,7 +434,7 @@ private slots:
     void enterPlacesTheBet()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         QTest::mouseClick(w->optHorse[2], Qt::LeftButton);
         QTest::mouseClick(w->optKind[6], Qt::LeftButton);
@@ -451,7 +451,7 @@ private slots:
     void tabOrder()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         w->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), w);
@@ -470,7 +470,7 @@ private slots:
     void seeTopHorsesAndTheLogo()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         QTest::mouseClick(w->cmdSeeTopHorses, Qt::LeftButton);
         QVERIFY(f.shell.find<frmTopHorses>());
@@ -483,11 +483,11 @@ private slots:
     void nothingIsCutOff()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = {9999, -2147483647, 5000, 5000};
         game.names = {"WWWWWWWWWWWWWWW", "B", "C", "D"};
         game.venue = 1;
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f, 2);
         enterBet(w, 8, 5, "9999"); // Flying Queen on 9 - 10
         w->cmdPlaceHorse->click();

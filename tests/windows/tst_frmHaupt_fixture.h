@@ -12,15 +12,15 @@
 namespace gx::test {
 
 // The state files as the next race window leaves them before the betting window opens.
-struct Game {
+struct BettingFiles {
     Money money{5000, 5000, 5000, 5000};
     state::Names names{"Anna", "Bert", "Carl", "Dora"};
     int humans = 1;
     int venue = 1;
-    state::Flags flags{0, 0, 0, 0};
+    BankruptFlags flags{0, 0, 0, 0};
 };
 
-inline void writeGame(const Game& game)
+inline void writeBettingFiles(const BettingFiles& game)
 {
     state::writeSpeed(2);
     state::writeChoosingMode(0);

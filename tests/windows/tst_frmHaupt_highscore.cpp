@@ -75,9 +75,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(HighscoreList, after);
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = money;
-        writeGame(game);
+        writeBettingFiles(game);
         if (fileThere)
             state::writeHighscore(before);
         const QByteArray bytesBefore = f.folder.bytes("highsc.dat");
@@ -100,9 +100,9 @@ private slots:
     void repeatedAddsFillTheRanks()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = {10, 6000, 10, 10};
-        writeGame(game);
+        writeBettingFiles(game);
         state::writeHighscore(clearedHighscore());
         frmHaupt* w = openBetting(f);
         for (int n = 1; n <= 5; ++n) {
@@ -123,9 +123,9 @@ private slots:
     void candidateAsReadAtOpening()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = {10, 10, 7000, 10};
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f);
         state::writeNames({"Anna", "Bert", "Renamed", "Dora"});
         state::writeMoney({90000, 10, 10, 10});
@@ -136,7 +136,7 @@ private slots:
     void clear()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         state::writeHighscore(list({{"A", 9000}, {"B", 7000}}));
         frmHaupt* w = openBetting(f);
         w->menu->mnuClearHighscore->trigger();

@@ -91,9 +91,9 @@ private slots:
     void computerAnnouncementsHoldTheTimers()
     {
         RealGame game;
-        Game g;
+        BettingFiles g;
         g.names = {"Anna", "Bert", "Carl", "Dora"};
-        writeGame(g);
+        writeBettingFiles(g);
         game.random.pushDraw(1, 3);
         scriptComputerBet(game.random, 9, 1, 3);
         scriptComputerBet(game.random, 1, 2, 1);
@@ -128,9 +128,9 @@ private slots:
     void pauseHoldsTheBankruptCheck()
     {
         RealGame game;
-        Game g;
+        BettingFiles g;
         g.humans = 2;
-        writeGame(g);
+        writeBettingFiles(g);
         game.random.pushDraw(2, 3);
         QPointer<frmHaupt> w = game.shell.open<frmHaupt>();
         QTRY_VERIFY(w->tmrPlayerZaehler->isActive());
@@ -159,10 +159,10 @@ private slots:
     void boxWhileAHumanThinks()
     {
         RealGame game;
-        Game g;
+        BettingFiles g;
         g.humans = 2;
         g.flags = {0, 1, 0, 0};
-        writeGame(g);
+        writeBettingFiles(g);
         game.random.pushDraw(3, 3);
         QPointer<frmHaupt> w = game.shell.open<frmHaupt>();
         QTRY_VERIFY(w->tmrPlayerPleite->isResting() && w->tmrPlayerZaehler->isResting());

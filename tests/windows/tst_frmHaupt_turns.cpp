@@ -57,10 +57,10 @@ private slots:
     {
         QFETCH(int, humans);
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = humans;
         game.money = {5000, 50, 5000, 5000}; // a computer player with 50 still bets 500
-        writeGame(game);
+        writeBettingFiles(game);
         QPointer<frmHaupt> w = openBetting(f, 1);
         // The computer players' draws: player 2 Louis to win for 500, player 3 E.T. "1 - 3" for
         // 100, player 4 Outbreak "1 - 5" for 300.
@@ -69,7 +69,6 @@ private slots:
             scriptComputerBet(f.random, draws[p][0], draws[p][1], draws[p][2]);
         const std::array<QByteArray, 5> computerSlot = {
             "", "", slotBytes("Louis", 1, 1, 500), slotBytes("E.T.", 1, 3, 100), slotBytes("Outbreak", 1, 5, 300)};
-        QCOMPARE(computerSlot[2].size(), 29);
 
         const QStringList announcements = {"Player Two bets...", "Player Three bets...", "Player Four bets..."};
         for (int p = 1; p <= humans; ++p) {
@@ -117,11 +116,11 @@ private slots:
     void panelBeforeEachAnnouncement()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = {5000, 4000, -3, 3000};
         game.names = {"Anna", "Computer 2", "Computer 3", "Computer 4"};
         game.flags = {0, 0, 1, 0};
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f);
         enterBet(w, 1, 0, "5");
         w->cmdPlaceHorse->click();
@@ -147,9 +146,9 @@ private slots:
     void bankruptCheckPassesAComputerPlayer()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = {5000, 0, 5000, 5000};
-        writeGame(game);
+        writeBettingFiles(game);
         leftOverBets();
         frmHaupt* w = openBetting(f);
         w->cmdReady->click();
@@ -170,8 +169,8 @@ private slots:
     void computerTurnTakesNoButton()
     {
         GameFixture f;
-        Game game;
-        writeGame(game);
+        BettingFiles game;
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f);
         QVERIFY(w->cmdReady->isEnabled());
         w->cmdReady->click();
@@ -195,7 +194,7 @@ private slots:
     {
         QTest::addColumn<int>("humans");
         QTest::addColumn<Money>("money");
-        QTest::addColumn<state::Flags>("flags");
+        QTest::addColumn<BankruptFlags>("flags");
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("boxes"); // "?" stands for the quit question
         QTest::addColumn<QByteArray>("flagsAfter");
@@ -208,22 +207,22 @@ private slots:
         const QByteArray unwritten = flagBytes(0, 0, 0, 0);
 
         QTest::newRow("all four, one human")
-            << 1 << Money{0, -5, 0, -100} << state::Flags{0, 0, 0, 0} << QList<bool>{false}
+            << 1 << Money{0, -5, 0, -100} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false}
             << QStringList{one, "?", two, three, four, bye} << unwritten << "1234" << "idle";
         QTest::newRow("all four, told before")
-            << 3 << Money{0, 0, 0, 0} << state::Flags{1, 1, 1, 1} << QList<bool>{}
+            << 3 << Money{0, 0, 0, 0} << BankruptFlags{1, 1, 1, 1} << QList<bool>{}
             << QStringList{bye} << flagBytes(1, 1, 1, 1) << "1234" << "idle";
         QTest::newRow("the one human, first time")
-            << 1 << Money{0, 5000, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{false}
+            << 1 << Money{0, 5000, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false}
             << QStringList{one, "?"} << flagBytes(1, 0, 0, 0) << "1" << "Player Two:";
         QTest::newRow("two humans, both without money")
-            << 2 << Money{0, 0, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{false, false}
+            << 2 << Money{0, 0, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false, false}
             << QStringList{one, "?", two, "?"} << flagBytes(1, 1, 0, 0) << "12" << "Player Three:";
         QTest::newRow("four humans, only player 4 has money")
-            << 4 << Money{0, 0, 0, 10} << state::Flags{0, 0, 0, 0} << QList<bool>{}
+            << 4 << Money{0, 0, 0, 10} << BankruptFlags{0, 0, 0, 0} << QList<bool>{}
             << QStringList{one, two, three} << flagBytes(1, 1, 1, 0) << "123" << "Player Four:";
         QTest::newRow("one dollar is money")
-            << 1 << Money{1, 5000, 5000, 5000} << state::Flags{0, 0, 0, 0} << QList<bool>{}
+            << 1 << Money{1, 5000, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{}
             << QStringList{} << unwritten << "" << "Player One:";
     }
     // One bankrupt pass right after the race card is drawn, carried out: the boxes in order, the
@@ -232,18 +231,18 @@ private slots:
     {
         QFETCH(int, humans);
         QFETCH(Money, money);
-        QFETCH(state::Flags, flags);
+        QFETCH(BankruptFlags, flags);
         QFETCH(QList<bool>, answers);
         QFETCH(QStringList, boxes);
         QFETCH(QByteArray, flagsAfter);
         QFETCH(QString, emptied);
         QFETCH(QString, next);
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = humans;
         game.money = money;
         game.flags = flags;
-        writeGame(game);
+        writeBettingFiles(game);
         leftOverBets();
         for (bool a : answers)
             f.messages.answers.push_back(a);
@@ -294,11 +293,11 @@ private slots:
         QFETCH(int, flag);
         QFETCH(QStringList, boxes);
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = 4;
         game.money = {5000, 5000, 5000, 0};
         game.flags = {0, 0, 0, flag};
-        writeGame(game);
+        writeBettingFiles(game);
         leftOverBets();
         QPointer<frmHaupt> w = openBetting(f);
         for (int p = 1; p <= 3; ++p) {
@@ -321,10 +320,10 @@ private slots:
     void turnOrderPassesComputerFourWithoutMoney()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = 3;
         game.money = {5000, 5000, 5000, -1};
-        writeGame(game);
+        writeBettingFiles(game);
         leftOverBets();
         frmHaupt* w = openBetting(f);
         for (int p = 1; p <= 3; ++p)
@@ -362,10 +361,10 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, emptied);
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = humans;
         game.money = money;
-        writeGame(game);
+        writeBettingFiles(game);
         leftOverBets();
         for (bool a : answers)
             f.messages.answers.push_back(a);
@@ -387,9 +386,9 @@ private slots:
     void flagCarriesIntoTheNextRace()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.money = {0, 5000, 5000, 5000};
-        writeGame(game);
+        writeBettingFiles(game);
         QPointer<frmHaupt> first = openBetting(f, 1);
         first->tmrPlayerPleite_Timer();
         QCOMPARE(f.messages.texts(), QStringList({"Player One has no money !", quitQuestion}));
@@ -421,7 +420,7 @@ private slots:
     void turnOrderRunsBesideTheBankruptCheck()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         QPointer<frmHaupt> w = openBetting(f);
         w->cmdReady->click();
         QTRY_VERIFY_WITH_TIMEOUT(f.shell.find<frmRennen>(), 10000);
@@ -431,7 +430,7 @@ private slots:
     void newGameFromTheMenu()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         QPointer<frmHaupt> w = openBetting(f);
         enterBet(w, 1, 0, "10");
         w->cmdPlaceHorse->click();

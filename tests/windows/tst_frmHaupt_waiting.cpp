@@ -55,7 +55,7 @@ bool open(const QPointer<frmHaupt>& w)
 
 // A scripted game: its files, and the player's actions in every human turn.
 struct Script {
-    Game game;
+    BettingFiles game;
     int card = 1;
     bool damageFlagsBeforeEachPress = false; // the flags' file damaged while the human thinks
 };
@@ -84,7 +84,7 @@ void playHumanTurn(const QPointer<frmHaupt>& w, int turn, const Script& script, 
 // each computer player.
 QPointer<frmHaupt> openScripted(GameFixture& f, const Script& script)
 {
-    writeGame(script.game);
+    writeBettingFiles(script.game);
     f.random.pushDraw(script.card, 3);
     for (int p = 2; p <= 4; ++p)
         scriptComputerBet(f.random, p + 3, p - 1, 5 - p);

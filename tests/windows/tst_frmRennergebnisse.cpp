@@ -194,10 +194,9 @@ void tst_frmRennergebnisse::okEmptiesSlotsAndGoesOn()
     QTest::keyClick(w->cmdGoToNextRace, Qt::Key_Return);
     gx::test::settle();
 
-    const QByteArray empty = " 0 \r\nx\r\n 0 \r\n 0 \r\n 0 \r\n";
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 3; ++s)
-            QCOMPARE(f.folder.bytes(QStringLiteral("pl%1%2.dat").arg(p).arg(s)), empty);
+            QCOMPARE(f.folder.bytes(gx::test::slotFileName(p, s)), gx::test::emptySlot);
     // Player 1: 5000 - 300 + 800 (Floyd wins) + 1000 (Louis second); Simon, fifth, loses the rest.
     QCOMPARE(f.folder.bytes("money.dat"), numberBytes(6500) + numberBytes(5000 - 21 - 22 - 23)
                                               + numberBytes(5000 - 31 - 32 - 33)

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <tuple>
 
+#include "support/filebytes.h"
 #include "support/testcore.h"
 #include "windows/frmStart.h"
 #include "windows/game.h"
@@ -84,13 +85,14 @@ private slots:
         QVERIFY(front);
         // The running game is in its first race, a write of its own under way. Every start file
         // holds other bytes than a start writes, so a start that rewrote any one would show.
-        folder.put("namen.dat", "Ann\r\nComputer 1\r\nComputer 2\r\nComputer 3\r\n");
-        folder.put("money.dat", QByteArray(" 5000 \r\n").repeated(4));
-        folder.put("pleite.dat", " 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
-        folder.put("speed.dat", " 3 \r\n");
-        folder.put("auto.dat", " 1 \r\n");
-        folder.put("ort.dat", " 6 \r\n");
-        folder.put(".money.dat.gallivex-unsaved-4711-0", " 5200 \r\n");
+        using namespace gx::test;
+        folder.put("namen.dat", textFile(std::array{"Ann", "Computer 1", "Computer 2", "Computer 3"}));
+        folder.put("money.dat", numberFile({5000, 5000, 5000, 5000}));
+        folder.put("pleite.dat", numberFile({0, 1, 0, 0}));
+        folder.put("speed.dat", numberFile({3}));
+        folder.put("auto.dat", numberFile({1}));
+        folder.put("ort.dat", numberFile({6}));
+        folder.put(".money.dat.gallivex-unsaved-4711-0", numberFile({5200}));
         const Snapshot before = snapshot(folder);
 
         QWidget otherProgram;

@@ -21,9 +21,9 @@ using gx::test::visibleWindows;
 
 namespace {
 
-const QByteArray startNames("\r\n\r\n\r\n\r\n");
-const QByteArray startMoney(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
-const QByteArray newGameMoney(" 5000 \r\n 5000 \r\n 5000 \r\n 5000 \r\n");
+const QByteArray startNames = gx::test::textFile(std::array{"", "", "", ""});
+const QByteArray startMoney = gx::test::numberFile({0, 0, 0, 0});
+const QByteArray newGameMoney = gx::test::numberFile({5000, 5000, 5000, 5000});
 
 // Types text as the player would, one key a character, whatever the character.
 void type(QWidget* box, const QString& text)
@@ -349,7 +349,7 @@ void NewGameTest::newGameClosesTheLastGamesDialogs()
     QFETCH(bool, betting);
     QFETCH(QString, leftOpen);
     GameFixture f;
-    gx::test::writeGame(gx::test::Game{}); // Anna, Bert, Carl, Dora; one human
+    gx::test::writeBettingFiles(gx::test::BettingFiles{}); // Anna, Bert, Carl, Dora; one human
     GameMenu* menu = betting ? gx::test::openBetting(f)->menu : f.shell.open<frmLeer>()->menu;
 
     QPointer<QWidget> old;

@@ -61,12 +61,12 @@ void tst_PlayerTexts::shownAsTyped()
     QWidget* showing = nullptr;
 
     if (label == "betting lblName") {
-        test::Game game;
+        test::BettingFiles game;
         game.names[0] = name;
-        test::writeGame(game);
+        test::writeBettingFiles(game);
         showing = test::openBetting(f)->lblName;
     } else if (label == "betting lblPlacing1") {
-        test::writeGame(test::Game{});
+        test::writeBettingFiles(test::BettingFiles{});
         frmHaupt* w = test::openBetting(f);
         // The bet names the horse as "horses.dat" holds it.
         state::writeRaceCard(cardOf(name));

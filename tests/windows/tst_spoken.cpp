@@ -46,7 +46,7 @@ private slots:
     void theRaceCardAndTheKindsAreNamedAsRead()
     {
         GameFixture f;
-        writeGame({});
+        writeBettingFiles({});
         frmHaupt* w = openBetting(f);
         for (int k = 1; k <= 10; ++k) {
             QCOMPARE(w->optHorse[k]->accessibleName(), QStringLiteral("%1, %2").arg(k).arg(w->optHorse[k]->text()));
@@ -66,10 +66,10 @@ private slots:
     void theBettingWindowSaysWhatHappens()
     {
         GameFixture f;
-        Game game;
+        BettingFiles game;
         game.humans = 2;
         game.money = {5000, 1200, 5000, 5000};
-        writeGame(game);
+        writeBettingFiles(game);
         frmHaupt* w = openBetting(f);
         QCOMPARE(said(w), QStringLiteral("Betting for the race at %1. Anna, your turn: 5000 dollars.")
                               .arg(w->lblNextRace->text()));

@@ -151,7 +151,7 @@ void forEveryLanguage(const std::function<void(const QString& language)>& add)
 
 void writeRace()
 {
-    test::writeGame(test::Game{});
+    test::writeBettingFiles(test::BettingFiles{});
     state::writeRaceCard(raceCard(1));
     FinishingOrder order;
     for (int k = 0; k < 10; ++k)

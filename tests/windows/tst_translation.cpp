@@ -607,7 +607,7 @@ void tst_translation::spokenAmounts()
     {
         test::GameFixture f;
         writeRace();
-        test::writeGame(test::Game{.money = {amount, 5000, 5000, 5000}});
+        test::writeBettingFiles(test::BettingFiles{.money = {amount, 5000, 5000, 5000}});
         frmHaupt* betting = test::openBetting(f);
         const QString turn = spoken(betting);
         QVERIFY2(says(turn, QStringLiteral("Anna\\W.*\\b%1%2").arg(named, end)), qPrintable(turn));
@@ -621,7 +621,7 @@ void tst_translation::spokenAmounts()
         // Anna keeps what she has; Bert loses a bet of half his money.
         test::GameFixture f;
         writeRace();
-        test::writeGame(test::Game{.money = {amount, 2 * amount, 5000, 5000}});
+        test::writeBettingFiles(test::BettingFiles{.money = {amount, 2 * amount, 5000, 5000}});
         state::writeBetSlot(2, 1, Bet{1, std::string(horseNames[9]), 1, 1, amount});
         auto* results = f.shell.open<frmRennergebnisse>();
         results->tmrGewinneAusrechnen_Timer();

@@ -305,7 +305,9 @@ class Script:
             # A name in another alphabet: kept at its nearest letters, the Chinese one refused.
             game.set_text(player_one, "Iris İşığı 梅")
             refused = T("A name can hold only letters of the Latin alphabet: %1 cannot be kept.")
-            self.box(refused.replace("%1", "梅"), where="name refused")
+            # Left out, with a note beside the box, and no box to answer.
+            game.node(refused.replace("%1", "梅"), pyatspi.ROLE_LABEL)
+            self.look("name refused")
             wait_until("the name as stored", lambda: first() == "Iris Isigi ")
             game.set_text(player_one, PLAYER)
             known = game.window_ids(".")

@@ -134,9 +134,8 @@ private slots:
     // are the box's.
     void editsKeepTheBoxRules()
     {
-        test::RecordingMessages messages;
         QLineEdit box;
-        makeNameBox(&box, messages);
+        makeNameBox(&box);
         QAccessibleInterface* iface = textBoxAccessible(&box);
         QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
         QVERIFY(edit);

@@ -15,6 +15,7 @@
 #include "state/files.h"
 #include "state/statefiles.h"
 #include "support/fakes.h"
+#include "ui/input.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHighScore.h"
@@ -675,8 +676,8 @@ void playPlayerNames(GameFixture& f, const GameFiles& seen)
     QPointer<frmPlayerNames> w = f.shell.open<frmPlayerNames>();
     std::array<std::string, 4> shown;
     for (int p = 1; p <= 4; ++p) {
-        // A name box holds fifteen characters.
-        const QString name = latin1(seen.names[p - 1]).left(15);
+        // A name box holds fifteen characters, and no control characters or leading blanks.
+        const QString name = latin1Form(latin1(seen.names[p - 1]).left(15)).kept;
         QCOMPARE(w->txt[p]->text(), name);
         shown[p - 1] = name.toLatin1().toStdString();
     }

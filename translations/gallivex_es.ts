@@ -16,7 +16,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, un juego de apuestas hípicas para uno a cuatro jugadores.
 El juego guarda sus archivos en la carpeta en la que arranca; la orden gallivex
 lo arranca en $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Las opciones propias de Qt (-platform, -display, -style, -reverse ...) funcionan
+Las opciones propias de Qt (-platform, -display, -style, -reverse...) funcionan
 como en cualquier programa Qt.</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@ como en cualquier programa Qt.</translation>
     </message>
     <message>
         <source>Enter your money !</source>
-        <translation>¡Introduzca su apuesta!</translation>
+        <translation>¡Introduzca el importe!</translation>
     </message>
     <message>
         <source>Choose a horse !</source>
@@ -326,11 +326,11 @@ como en cualquier programa Qt.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>1.º       Coloc. 1     Coloc. 2    Coloc. 3          </translation>
+        <translation>1.º       Tramo 1    Tramo 2     Tramo 3           </translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Próxima carrera ...</translation>
+        <translation>Próxima carrera...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -406,7 +406,7 @@ como en cualquier programa Qt.</translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Colocado %1, puestos %2 a %3</translation>
+        <translation>Tramo %1, puestos %2 a %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -491,7 +491,7 @@ Al arrancar verá una ventana de información y luego la ventana principal. Empi
     <message>
         <source>What you see now is the Race Option window. Here you can enter your bets and insets. You don&apos;t have to enter a higher inset as your own capital. If you have choosed the horse and the place of it and the inset, click on &apos;Place Horse&apos; to enter your second bet.
 Note: If you don&apos;t want to make a bet, click on &apos;Ready with Placing&apos; and your bets are finished.</source>
-        <translation>Ahora ve la ventana de apuestas. Aquí introduce sus apuestas e importes. No puede apostar más de lo que tiene. Cuando haya elegido caballo, tipo de apuesta e importe, pulse «Apostar»; después puede introducir la siguiente apuesta.
+        <translation>Ahora está en la ventana de apuestas. Aquí puede introducir sus apuestas e importes. No puede apostar más de lo que tiene. Cuando haya elegido caballo, tipo de apuesta e importe, pulse «Apostar»; después puede introducir la siguiente apuesta.
 Nota: si no quiere apostar, o no más, pulse «Listo».</translation>
     </message>
     <message>
@@ -506,7 +506,7 @@ Nota: si no quiere apostar, o no más, pulse «Listo».</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>En la ventana siguiente corren 10 caballos por la victoria. En la ventana «Favoritos» verá qué caballo es el mejor en cada distancia. Tras la carrera verá el resultado y el nuevo saldo de cada jugador. Quien se queda sin dinero, queda eliminado. Quien ha ganado mucho dinero se inscribe en los récords con «Inscribir en los récords» del menú «Archivo».
+        <translation>En la ventana siguiente corren 10 caballos por la victoria. En la ventana «Favoritos» verá qué caballo es el mejor en cada distancia. Tras la carrera verá el resultado y el nuevo saldo de cada jugador. Quien se queda sin dinero queda eliminado. Quien ha ganado mucho dinero puede inscribirse en los récords con «Inscribir en los récords» del menú «Archivo».
 ¡Brannoc le desea que se divierta!</translation>
     </message>
     <message>
@@ -514,8 +514,7 @@ Lot of fun by playing whishes Brannoc.</source>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contacto
-Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tiene una pregunta sobre el juego, diríjase a:
-Encontrará más detalles en el archivo README.</translation>
+Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tiene una pregunta sobre el juego, en el archivo README encontrará a quién dirigirse.</translation>
     </message>
     <message>
         <source>Help Index</source>

@@ -16,8 +16,8 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, un jeu de paris hippiques pour un à quatre joueurs.
 Le jeu garde ses fichiers dans le dossier où il démarre&#xa0;; la commande gallivex
 le démarre dans $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Les options de Qt (-platform, -display, -style, -reverse ...) agissent comme
-dans tout programme Qt.</translation>
+Les options de Qt (-platform, -display, -style, -reverse...) fonctionnent
+comme dans tout programme Qt.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -326,11 +326,11 @@ dans tout programme Qt.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>1er      Placé 1      Placé 2      Placé 3          </translation>
+        <translation>1er      Tranche&#x202f;1  Tranche&#x202f;2  Tranche&#x200a;3          </translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Prochaine course ...</translation>
+        <translation>Prochaine course...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -374,7 +374,7 @@ dans tout programme Qt.</translation>
     </message>
     <message>
         <source>Two or more Players have the same money, so I can&apos;t add !</source>
-        <translation>Plusieurs joueurs sont en tête avec autant d&apos;argent, je ne peux donc inscrire personne&#xa0;!</translation>
+        <translation>Plusieurs joueurs sont à égalité en tête&#xa0;: je ne peux inscrire personne&#xa0;!</translation>
     </message>
     <message>
         <source>Your money is to low for High Score list !</source>
@@ -406,7 +406,7 @@ dans tout programme Qt.</translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Placé %1, places %2 à %3</translation>
+        <translation>Tranche %1, places %2 à %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -450,7 +450,7 @@ dans tout programme Qt.</translation>
 2. Foreword
 3. Playing the game
 4. Followers</source>
-        <translation>1. Configuration
+        <translation>1. Configuration requise
 2. Avant-propos
 3. Le jeu
 4. Contact</translation>
@@ -461,7 +461,7 @@ Pentium min. 30MHz
 Microsoft Windows 95/98
 Maus
 Qt 6 run-time libraries</source>
-        <translation>1. Configuration
+        <translation>1. Configuration requise
 Pentium 30 MHz minimum
 Microsoft Windows 95/98
 Souris
@@ -506,16 +506,15 @@ Remarque&#xa0;: si vous ne voulez pas ou plus parier, cliquez sur «&#xa0;Termin
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>Dans la fenêtre suivante, 10 chevaux courent pour la victoire. La fenêtre «&#xa0;Favoris&#xa0;» montre quel cheval est le meilleur sur quelle distance. Après la course, vous voyez l&apos;arrivée et le nouveau solde de chaque joueur. Un joueur sans argent est éliminé. Qui a gagné beaucoup d&apos;argent s&apos;inscrit au palmarès avec «&#xa0;Inscrire au palmarès&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».
-Brannoc vous souhaite bien du plaisir&#xa0;!</translation>
+        <translation>Dans la fenêtre suivante, 10 chevaux courent pour la victoire. La fenêtre «&#xa0;Favoris&#xa0;» montre quel cheval est le meilleur sur quelle distance. Après la course, vous voyez l&apos;arrivée et le nouveau solde de chaque joueur. Un joueur sans argent est éliminé. Le joueur qui a gagné beaucoup d&apos;argent peut s&apos;inscrire au palmarès avec «&#xa0;Inscrire au palmarès&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».
+Brannoc vous souhaite bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>4. Followers
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contact
-Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout une erreur ou si vous avez une question sur le jeu, adressez-vous à&#xa0;:
-Vous trouverez les détails dans le fichier README.</translation>
+Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout une erreur ou si vous avez une question sur le jeu, le fichier README vous indique qui contacter.</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -833,7 +832,7 @@ Vous trouverez les détails dans le fichier README.</translation>
     <name>gx::venues</name>
     <message>
         <source>Manhattan 1,5 Miles</source>
-        <translation>Manhattan 1,5 mille</translation>
+        <translation>Manhattan 1,5 mile</translation>
     </message>
     <message>
         <source>1,5 Miles</source>
@@ -841,7 +840,7 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>Cicago 1,0 Miles</source>
-        <translation>Chicago 1,0 mille</translation>
+        <translation>Chicago 1,0 mile</translation>
     </message>
     <message>
         <source>1,0 Miles</source>
@@ -849,11 +848,11 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>Cicago      1,0 Miles</source>
-        <translation>Chicago      1,0 mille</translation>
+        <translation>Chicago      1,0 mile</translation>
     </message>
     <message>
         <source>New York 2,5 Miles</source>
-        <translation>New York 2,5 milles</translation>
+        <translation>New York 2,5 miles</translation>
     </message>
     <message>
         <source>2,5 Miles</source>
@@ -861,23 +860,23 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>New York      2,5 Miles</source>
-        <translation>New York      2,5 milles</translation>
+        <translation>New York      2,5 miles</translation>
     </message>
     <message>
         <source>St. Louis 2,5 Miles</source>
-        <translation>St. Louis 2,5 milles</translation>
+        <translation>Saint-Louis 2,5 miles</translation>
     </message>
     <message>
         <source>St. Louis      2,5 Miles</source>
-        <translation>St. Louis      2,5 milles</translation>
+        <translation>Saint-Louis      2,5 miles</translation>
     </message>
     <message>
         <source>Las Vegas 1,5 Miles</source>
-        <translation>Las Vegas 1,5 mille</translation>
+        <translation>Las Vegas 1,5 mile</translation>
     </message>
     <message>
         <source>Boston 2,0 Miles</source>
-        <translation>Boston 2,0 milles</translation>
+        <translation>Boston 2,0 miles</translation>
     </message>
     <message>
         <source>2,0 Miles</source>
@@ -885,15 +884,15 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>Boston       2,0 Miles</source>
-        <translation>Boston       2,0 milles</translation>
+        <translation>Boston       2,0 miles</translation>
     </message>
     <message>
         <source>Virginia 1,0 Miles</source>
-        <translation>Virginie 1,0 mille</translation>
+        <translation>Virginie 1,0 mile</translation>
     </message>
     <message>
         <source>Virginia     1,0 Miles</source>
-        <translation>Virginie     1,0 mille</translation>
+        <translation>Virginie     1,0 mile</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, un gioco di scommesse ippiche da uno a quattro giocatori.
 Il gioco tiene i suoi file nella cartella in cui parte; il comando gallivex lo
 avvia in $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Le opzioni di Qt (-platform, -display, -style, -reverse ...) valgono come in
+Le opzioni di Qt (-platform, -display, -style, -reverse...) valgono come in
 ogni programma Qt.</translation>
     </message>
     <message>
@@ -326,11 +326,11 @@ ogni programma Qt.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>1°        Piazz. 1     Piazz. 2     Piazz. 3          </translation>
+        <translation>1°        Fascia 1     Fascia 2    Fascia 3          </translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Prossima corsa ...</translation>
+        <translation>Prossima corsa...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -406,7 +406,7 @@ ogni programma Qt.</translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Piazzato %1, posti da %2 a %3</translation>
+        <translation>Fascia %1, posti da %2 a %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -514,8 +514,7 @@ Buon divertimento da Brannoc!</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contatti
-Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o hai una domanda sul gioco, rivolgiti a:
-Per i dettagli vedi il file README.</translation>
+Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o hai una domanda sul gioco, nel file README trovi a chi rivolgerti.</translation>
     </message>
     <message>
         <source>Help Index</source>

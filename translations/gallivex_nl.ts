@@ -270,7 +270,7 @@ in elk Qt-programma.</translation>
     <message>
         <source>Choose the Place for          the next Race</source>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
-        <translation>Waar is de volgende          race?</translation>
+        <translation>Kies de baan voor          de volgende race</translation>
     </message>
     <message>
         <source>Choosing the Place</source>
@@ -326,7 +326,7 @@ in elk Qt-programma.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>Winn.  Plaats 1     Plaats 2    Plaats 3           </translation>
+        <translation>Winn.  Poule 1      Poule 2     Poule 3            </translation>
     </message>
     <message>
         <source>Next Race ...</source>
@@ -406,7 +406,7 @@ in elk Qt-programma.</translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Plaats %1, plaatsen %2 tot %3</translation>
+        <translation>Poule %1, plaatsen %2 tot en met %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -506,8 +506,8 @@ Let op: wil je niet (meer) wedden, klik dan op ‘Klaar’.</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>In het volgende venster lopen 10 paarden om de zege. In het venster ‘Toppaarden’ zie je welk paard op welke afstand het beste is. Na de race zie je de uitslag en het nieuwe saldo van elke speler. Wie geen geld meer heeft, valt af. Wie veel geld heeft gewonnen, zet zich met ‘Op de ranglijst zetten’ in het menu ‘Bestand’ op de ranglijst.
-Veel speelplezier gewenst door Brannoc.</translation>
+        <translation>In het volgende venster lopen 10 paarden om de zege. In het venster ‘Toppaarden’ zie je welk paard op welke afstand het beste is. Na de race zie je de uitslag en het nieuwe saldo van elke speler. Wie geen geld meer heeft, valt af. Wie veel geld heeft gewonnen, kan zich met ‘Op de ranglijst zetten’ in het menu ‘Bestand’ op de ranglijst zetten.
+Brannoc wenst je veel speelplezier!</translation>
     </message>
     <message>
         <source>4. Followers

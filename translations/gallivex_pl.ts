@@ -16,7 +16,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, gra w zakłady na wyścigach konnych dla jednego do czterech graczy.
 Gra przechowuje pliki w folderze, w którym ją uruchomiono; polecenie gallivex
 uruchamia ją w $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Własne opcje Qt (-platform, -display, -style, -reverse ...) działają jak
+Własne opcje Qt (-platform, -display, -style, -reverse...) działają jak
 w każdym programie Qt.</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@ w każdym programie Qt.</translation>
     <name>gx::bets</name>
     <message>
         <source>Win</source>
-        <translation>1.</translation>
+        <translation>Zw.</translation>
     </message>
     <message>
         <source>Enter your money !</source>
@@ -298,7 +298,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Player Two bets...</source>
-        <translation>Gracz 2 obstawia ...</translation>
+        <translation>Gracz 2 obstawia...</translation>
     </message>
     <message>
         <source>Player Three:</source>
@@ -310,7 +310,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Player Three bets...</source>
-        <translation>Gracz 3 obstawia ...</translation>
+        <translation>Gracz 3 obstawia...</translation>
     </message>
     <message>
         <source>Player Four:</source>
@@ -322,7 +322,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Player Four bets...</source>
-        <translation>Gracz 4 obstawia ...</translation>
+        <translation>Gracz 4 obstawia...</translation>
     </message>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
@@ -331,7 +331,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Kolejna gonitwa ...</translation>
+        <translation>Kolejna gonitwa...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -466,7 +466,7 @@ Microsoft Windows 95/98
 Maus
 Qt 6 run-time libraries</source>
         <translation>1. Wymagania systemowe
-Pentium od 30 MHz
+Pentium od 30&#xa0;MHz
 Microsoft Windows 95/98
 Mysz
 Biblioteki Qt 6</translation>
@@ -475,13 +475,13 @@ Biblioteki Qt 6</translation>
         <source>2. Foreword
 Gallivex Version 1.0 is a Horse-Racing-Simulation for up to 4 players. The sense of the game is to get the most money.</source>
         <translation>2. Wstęp
-Gallivex w wersji 1.0 to symulacja wyścigów konnych dla maksymalnie 4 graczy. Celem gry jest zdobycie jak najwięcej pieniędzy.</translation>
+Gallivex w&#xa0;wersji&#xa0;1.0 to symulacja wyścigów konnych dla maksymalnie 4&#xa0;graczy. Celem gry jest zdobycie jak najwięcej pieniędzy.</translation>
     </message>
     <message>
         <source>3. Playing the game
 After programstart you can see an info window and then the main window. Start a new game by clicking &apos;New Game&apos; in the &apos;File&apos; folder. Enter now the number of the human players and select their names.</source>
         <translation>3. Gra
-Po uruchomieniu zobaczysz okno informacji, a potem okno główne. Nową grę zaczynasz poleceniem „Nowa gra” w menu „Plik”. Potem podaj liczbę ludzkich graczy i ich imiona.</translation>
+Po uruchomieniu zobaczysz okno informacji, a&#xa0;potem okno główne. Nową grę zaczynasz poleceniem „Nowa gra” w&#xa0;menu „Plik”. Potem podaj liczbę ludzkich graczy i&#xa0;ich imiona.</translation>
     </message>
     <message>
         <source>:/help/betting.svg</source>
@@ -495,7 +495,7 @@ Po uruchomieniu zobaczysz okno informacji, a potem okno główne. Nową grę zac
     <message>
         <source>What you see now is the Race Option window. Here you can enter your bets and insets. You don&apos;t have to enter a higher inset as your own capital. If you have choosed the horse and the place of it and the inset, click on &apos;Place Horse&apos; to enter your second bet.
 Note: If you don&apos;t want to make a bet, click on &apos;Ready with Placing&apos; and your bets are finished.</source>
-        <translation>Teraz widzisz okno zakładów. Tu wpisujesz zakłady i stawki. Nie możesz postawić więcej, niż masz. Gdy wybierzesz konia, rodzaj zakładu i stawkę, kliknij „Obstaw”; potem możesz wpisać kolejny zakład.
+        <translation>Teraz widzisz okno zakładów. Tu wpisujesz zakłady i&#xa0;stawki. Nie możesz postawić więcej, niż masz. Gdy wybierzesz konia, rodzaj zakładu i&#xa0;stawkę, kliknij „Obstaw”; potem możesz wpisać kolejny zakład.
 Uwaga: jeśli nie chcesz (już) obstawiać, kliknij „Gotowe”.</translation>
     </message>
     <message>
@@ -510,7 +510,7 @@ Uwaga: jeśli nie chcesz (już) obstawiać, kliknij „Gotowe”.</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>W następnym oknie 10 koni walczy o zwycięstwo. W oknie „Najlepsze konie” widać, który koń jest najlepszy na jakim dystansie. Po gonitwie zobaczysz wyniki i nowy stan konta każdego gracza. Kto nie ma już pieniędzy, odpada z gry. Kto wygrał dużo pieniędzy, może wpisać się do tabeli wyników poleceniem „Wpisz do tabeli” w menu „Plik”.
+        <translation>W&#xa0;następnym oknie 10&#xa0;koni walczy o&#xa0;zwycięstwo. W&#xa0;oknie „Najlepsze konie” widać, który koń jest najlepszy na jakim dystansie. Po gonitwie zobaczysz wyniki i&#xa0;nowy stan konta każdego gracza. Kto nie ma już pieniędzy, odpada z&#xa0;gry. Kto wygrał dużo pieniędzy, może wpisać się do tabeli wyników poleceniem „Wpisz do tabeli” w&#xa0;menu „Plik”.
 Udanej zabawy życzy Brannoc.</translation>
     </message>
     <message>
@@ -518,8 +518,8 @@ Udanej zabawy życzy Brannoc.</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Kontakt
-Gallivex był długo testowany i sprawdzany pod kątem błędów. Jeśli mimo to znajdziesz błąd albo masz pytanie o grę, napisz do twórców Gallivex.
-Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
+Gallivex był długo testowany i&#xa0;sprawdzany pod kątem błędów. Jeśli mimo to znajdziesz błąd albo masz pytanie o&#xa0;grę, napisz do twórców gry Gallivex.
+Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translation>
     </message>
     <message>
         <source>Help Index</source>

@@ -16,7 +16,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, um jogo de apostas em corridas de cavalos para um a quatro jogadores.
 O jogo guarda seus arquivos na pasta em que é iniciado; o comando gallivex o
 inicia em $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-As opções do próprio Qt (-platform, -display, -style, -reverse ...) funcionam
+As opções do próprio Qt (-platform, -display, -style, -reverse...) funcionam
 como em qualquer programa Qt.</translation>
     </message>
     <message>
@@ -61,7 +61,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>The disk is read-only there, or you may not write there.</source>
-        <translation>Ali o disco é somente leitura, ou você não tem permissão para gravar ali.</translation>
+        <translation>O disco é somente leitura nesse local ou você não tem permissão para gravar nele.</translation>
     </message>
     <message>
         <source>A file stands in its way.</source>
@@ -127,11 +127,11 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Choosing: &amp;Automatic</source>
-        <translation>Hipódromo: &amp;automático</translation>
+        <translation>Pista: &amp;automática</translation>
     </message>
     <message>
         <source>Choosing: &amp;Manuell</source>
-        <translation>Hipódromo: &amp;manual</translation>
+        <translation>Pista: &amp;manual</translation>
     </message>
     <message>
         <source>&amp;Player Names...</source>
@@ -297,7 +297,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Player Two bets...</source>
-        <translation>O jogador 2 está apostando ...</translation>
+        <translation>O jogador 2 está apostando...</translation>
     </message>
     <message>
         <source>Player Three:</source>
@@ -309,7 +309,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Player Three bets...</source>
-        <translation>O jogador 3 está apostando ...</translation>
+        <translation>O jogador 3 está apostando...</translation>
     </message>
     <message>
         <source>Player Four:</source>
@@ -321,7 +321,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Player Four bets...</source>
-        <translation>O jogador 4 está apostando ...</translation>
+        <translation>O jogador 4 está apostando...</translation>
     </message>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
@@ -330,7 +330,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Próxima corrida ...</translation>
+        <translation>Próxima corrida...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -382,7 +382,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>High Score Adding - successful </source>
-        <translation>Incluído nos recordes.</translation>
+        <translation>Nome incluído nos recordes.</translation>
     </message>
     <message>
         <source>High Score Clearing - successful </source>

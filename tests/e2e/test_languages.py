@@ -389,7 +389,7 @@ def english_left(language, texts):
     """The texts of the language's game that are English: an English text of the code shown as
     it is, or a text with an English word in it (names, proper nouns and state file names taken
     out first). A word or text that the translation itself uses is no sign of English."""
-    entries = list(messages(language))
+    entries = list(messages(language, every_form=True))
     translated = {plain(t) for _, _, t in entries}
     english_only = {plain(e) for _, e, t in entries if plain(e) != plain(t)} - translated
     english_words = set().union(*(words(e) for _, e, _ in entries)) | {w.lower() for w in QT_ENGLISH}

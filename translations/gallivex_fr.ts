@@ -231,11 +231,11 @@ comme dans tout programme Qt.</translation>
     </message>
     <message>
         <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
-        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit : le jeu continue avec ce qu&apos;il y a écrit en dernier.</translation>
+        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit&#xa0;: le jeu continue avec ce qu&apos;il y a écrit en dernier.</translation>
     </message>
     <message>
         <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
-        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit : le jeu continue avec les valeurs de départ pour ce qu&apos;il n&apos;a pas pu lire.</translation>
+        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit&#xa0;: le jeu continue avec les valeurs de départ pour ce qu&apos;il n&apos;a pas pu lire.</translation>
     </message>
     <message>
         <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     gx::FolderProblem problem;
     const bool inFolder = gx::enterDataFolder(problem);
     if (!inFolder) {
-        std::fprintf(stderr, "gallivex: %s\n", gx::folderProblemText(problem, true).toLocal8Bit().constData());
+        std::fprintf(stderr, "gallivex: %s\n", gx::folderProblemText(problem).toLocal8Bit().constData());
         if (!desktopToShowOn())
             return 1;
     }

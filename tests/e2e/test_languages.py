@@ -279,6 +279,18 @@ class Script:
             game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
             wait_until("speed.dat written", lambda: os.path.isfile(speed) and game.file("speed.dat") == b" 3 \r\n")
 
+            # A file that cannot be read as the game writes it: one amount of the list an
+            # earlier run left is damaged. The box says so; then the list is whole again.
+            game.put("highsc.dat", HIGHSCORE.replace(b" 10000 ", b" 10000x "))
+            known = game.window_ids(".")
+            self.menu(idle, "&File", "&See Highscore")
+            window = game.wait_new_window(known, self.caption())
+            self.box(T("Gallivex could not read all of %1 as it writes it: the game goes on with the starting values "
+                       "for what it could not read.").replace("%1", "highsc.dat"), where="damaged file")
+            game.close_box(window)
+            game.wait_gone(window)
+            game.put("highsc.dat", HIGHSCORE)
+
             for menu, item in (("&File", "See &Top Horses"), ("&File", "&See Highscore"), ("&?", "&Help Index")):
                 self.side_window(idle, menu, item)
             self.side_window(idle, "&?", "&Info...", "^%s$" % re.escape(T("Info...")))
@@ -310,10 +322,14 @@ class Script:
             self.look("name refused")
             wait_until("the name as stored", lambda: first() == "Iris Isigi ")
             game.set_text(player_one, PLAYER)
+            # A file this run wrote, damaged: the next race window reads it as last written.
+            game.put("auto.dat", b"Automatic\r\n")
             known = game.window_ids(".")
             game.keys(names, "Return")
             game.wait_gone(names)
             next_race = game.wait_new_window(known)
+            self.box(T("Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote "
+                       "there.").replace("%1", "auto.dat"), where="damaged file")
             venue = wait_until("the venue drawn", lambda: "ort.dat" in game.files() and sc.parse("ort.dat", game.file("ort.dat"))[0])
             game.node(T(sc.VENUES[venue]), pyatspi.ROLE_LABEL)
             self.look("next race window")

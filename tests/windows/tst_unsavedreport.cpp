@@ -187,6 +187,50 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("Gallivex could not save pleite.dat: a folder of that name stands in its place.\n") + goesOn);
     }
 
+    // What a pass tells nothing of is the very failure told before: the same file failing for
+    // a new cause is news, and told.
+    void aPassFailingForANewCauseTellsIt()
+    {
+        GameFixture f;
+        UnsavedReport report(f.messages);
+        QWidget w;
+        GameTimer timer(&w, 2, true);
+        const QList<int> causes{EISDIR, EISDIR, ENOSPC, ENOSPC, EISDIR};
+        qsizetype pass = 0;
+        connect(&timer, &GameTimer::timeout, [&] {
+            if (pass < causes.size())
+                report.add(QStringLiteral("pleite.dat"), causes[pass++]);
+        });
+        QTRY_COMPARE(pass, causes.size());
+        timer.stop();
+        test::settle();
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{"Gallivex could not save pleite.dat: a folder of that name stands in its place.\n" + goesOn,
+                              "Gallivex could not save pleite.dat: the disk is full, or your share of it is used up.\n" + goesOn}));
+    }
+
+    // The damaged files of one handler in one box, grouped by what stood in for them, and only
+    // with the line of the unsaved files when there are some.
+    void damagedFilesAreTold()
+    {
+        QCOMPARE(UnsavedReport::text({}, {{"money.dat", true}, {"highsc.dat", false}, {"pl11.dat", true}}),
+                 QStringLiteral("Gallivex could not read all of money.dat, pl11.dat as it writes it: the game goes on "
+                                "with what it last wrote there.\n"
+                                "Gallivex could not read all of highsc.dat as it writes it: the game goes on with the "
+                                "starting values for what it could not read."));
+        GameFixture f;
+        UnsavedReport report(f.messages);
+        report.addDamage("money.dat", true);
+        report.add("money.dat", ENOSPC);
+        QVERIFY(f.messages.boxes.isEmpty());
+        test::settle();
+        QCOMPARE(f.messages.texts(),
+                 QStringList{"Gallivex could not read all of money.dat as it writes it: the game goes on with what it "
+                             "last wrote there.\n"
+                             "Gallivex could not save money.dat: the disk is full, or your share of it is used up.\n"
+                             + goesOn});
+    }
+
     // A finishing order that cannot be saved is still the one the results window shows and
     // settles: the window after plays by what the race window meant to write, not by the last
     // race's order that the disk still holds.

@@ -506,7 +506,7 @@ Nota: se non vuoi scommettere, o non più, fai clic su «Fine».</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>Nella finestra seguente 10 cavalli corrono per la vittoria. Nella finestra «Favoriti» vedi quale cavallo è il migliore su ogni distanza. Dopo la corsa vedi l&apos;ordine d&apos;arrivo e il nuovo saldo di ogni giocatore. Chi resta senza soldi è eliminato. Chi ha vinto molti soldi può entrare in classifica con «Registra in classifica» nel menu «File».
+        <translation>Nella finestra seguente 10 cavalli corrono per la vittoria. Nella finestra «Favoriti» vedi quale cavallo è il migliore su ogni distanza. Dopo la corsa vedi l&apos;ordine d&apos;arrivo e il nuovo saldo di ogni giocatore. Chi resta senza soldi è eliminato dal gioco. Il giocatore che ha vinto molti soldi può entrare nella classifica dei migliori con «Registra in classifica» nel menu «File».
 Buon divertimento da Brannoc!</translation>
     </message>
     <message>

@@ -185,6 +185,8 @@ private slots:
     void qtTexts();
     void countedTexts_data();
     void countedTexts();
+    void amountCounts_data();
+    void amountCounts();
     void spokenAmounts_data();
     void spokenAmounts();
 };
@@ -553,6 +555,28 @@ void tst_translation::countedTexts()
         else
             QVERIFY2(text != QString::fromLatin1(refused), qPrintable(text));
     }
+}
+
+void tst_translation::amountCounts_data()
+{
+    // The count that picks a form is the amount's size; beyond an int, a number as large with
+    // the same last digits, which every language's forms follow.
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << qint64{0} << 0;
+    QTest::newRow("one") << qint64{1} << 1;
+    QTest::newRow("a loss of two") << qint64{-2} << 2;
+    QTest::newRow("the largest int") << qint64{2147483647} << 2147483647;
+    QTest::newRow("the smallest int") << qint64{-2147483648} << 1483648;
+    QTest::newRow("a win from the smallest to the largest") << qint64{4294967295} << 1967295;
+    QTest::newRow("a million beyond") << qint64{3000000000} << 1000000;
+}
+
+void tst_translation::amountCounts()
+{
+    QFETCH(qint64, amount);
+    QFETCH(int, count);
+    QCOMPARE(amountCount(amount), count);
 }
 
 void tst_translation::spokenAmounts_data()

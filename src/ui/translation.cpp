@@ -72,8 +72,12 @@ QStringList gameLanguages()
     QStringList languages;
     if (folder().isEmpty())
         return languages;
-    for (const QString& file : QDir(folder()).entryList({QStringLiteral("gallivex_*.qm")}, QDir::Files, QDir::Name))
-        languages << file.mid(int(sizeof "gallivex_" - 1)).chopped(3);
+    // Matched by hand: a name filter would be a regular expression, whose engine and compiled
+    // code cost the game more resident memory than all its translations.
+    const QString prefix = QStringLiteral("gallivex_"), suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(folder()).entryList(QDir::Files, QDir::Name))
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+            languages << file.mid(prefix.size()).chopped(suffix.size());
     return languages;
 }
 

@@ -281,6 +281,15 @@ private slots:
         put(loose, "an old build's picture");
         put(cutShort, "an old build's store cut short");
         put(notOurs, "the player's");
+        // Names that only look like a picture's: not a key of forty lower-case hex digits, or
+        // not ".px" and a suffix after it. The player's, and they stay.
+        const QString hex39(39, u'b'), hex40(40, u'c');
+        QStringList lookAlikes;
+        for (const QString& name : {hex39 + ".px", hex40.toUpper() + ".px", hex39 + "g.px", hex40 + "0.px",
+                                    hex40 + ".pxx", hex40 + ".px.", hex40 + ".png", hex40})
+            lookAlikes << pictureCache::folder() + "/" + name;
+        for (const QString& path : lookAlikes)
+            put(path, "the player's");
 
         // The build that runs now: a picture found sweeps nothing; one drawn sweeps once.
         const QByteArray key = pictureCache::key("<svg/>", size, 1.0);
@@ -292,6 +301,8 @@ private slots:
         QVERIFY(!QFile::exists(loose));
         QVERIFY(!QFile::exists(cutShort));
         QVERIFY(QFile::exists(notOurs));
+        for (const QString& path : lookAlikes)
+            QVERIFY2(QFile::exists(path), qPrintable(path + " was taken for a picture"));
         QCOMPARE(pictureCache::load(key, size), solid(size, Qt::blue));
 
         // A kept build that runs again finds its pictures and is among the last to have run.

@@ -65,5 +65,5 @@ int main(int argc, char** argv)
     gx::Game game;
     if (!game.start())
         return 0; // another game runs in this folder; the player has been told
-    return app.exec();
+    return QApplication::exec();
 }

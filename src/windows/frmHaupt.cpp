@@ -204,7 +204,7 @@ void frmHaupt::buildBetKinds(QWidget* inner)
         const BetKind& kind = betKinds[i];
         const int row = rowsUsed[kind.column]++;
         optKind[i] = new QRadioButton(ruleText("gx::bets", kind.caption), Frame1);
-        optKind[i]->setObjectName(QString::fromLatin1(kind.control.data(), kind.control.size()));
+        optKind[i]->setObjectName(QString::fromLatin1(kind.control.data(), static_cast<qsizetype>(kind.control.size())));
         optKind[i]->setFont(buttonFont);
         // Each button reaches to the next column, its indicator under the heading's first
         // letter; its rows line up with every second horse.

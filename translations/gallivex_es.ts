@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>paga %1 veces la apuesta, apuesta incluida</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Todavía no se ha dicho nada.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 dice el dinero de cada jugador y a quién le toca, F3 repite la última noticia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dólar</numerusform>
+            <numerusform>%1, %2 dólares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Clasificación: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Le toca a %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -81,6 +117,11 @@ como en cualquier programa Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex ya está en marcha. Siga jugando en la ventana abierta.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>No hay ninguna partida en curso. Elija «Nueva partida» en el menú «Archivo».</translation>
     </message>
 </context>
 <context>
@@ -523,6 +564,24 @@ Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tien
     <message>
         <source>Scroll the help page</source>
         <translation>Desplazar la ayuda</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de la ayuda</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Lo que pagan las apuestas:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Una apuesta perdida cuesta lo apostado.</translation>
     </message>
 </context>
 <context>

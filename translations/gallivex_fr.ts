@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>paie %1 fois la mise, mise comprise</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Rien n&apos;a encore été dit.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 donne l&apos;argent de chaque joueur et à qui c&apos;est le tour, F3 répète la dernière nouvelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dollar</numerusform>
+            <numerusform>%1, %2 dollars</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Classement&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>C&apos;est au tour de %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -81,6 +117,11 @@ comme dans tout programme Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex est déjà lancé. Continuez à jouer dans la fenêtre ouverte.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Aucune partie en cours. Choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -523,6 +564,24 @@ Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout un
     <message>
         <source>Scroll the help page</source>
         <translation>Faire défiler l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Ce que paient les paris&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Un pari perdu coûte sa mise.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>paga %1 volte la puntata, puntata compresa</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Non è stato ancora detto nulla.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 dice il denaro di ogni giocatore e a chi tocca, F3 ripete l&apos;ultima notizia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dollaro</numerusform>
+            <numerusform>%1, %2 dollari</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Classifica: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Tocca a %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -81,6 +117,11 @@ ogni programma Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex è già in esecuzione. Continua a giocare nella finestra aperta.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Nessuna partita in corso. Scegli «Nuova partita» dal menu «File».</translation>
     </message>
 </context>
 <context>
@@ -523,6 +564,24 @@ Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o h
     <message>
         <source>Scroll the help page</source>
         <translation>Scorri la guida</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Quanto pagano le scommesse:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Una scommessa persa costa la sua puntata.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>betaalt %1 keer de inzet, de inzet inbegrepen</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Er is nog niets gezegd.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 zegt het geld van elke speler en wie aan de beurt is, F3 herhaalt het laatste nieuws.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dollar</numerusform>
+            <numerusform>%1, %2 dollar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Stand: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -81,6 +117,11 @@ in elk Qt-programma.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex draait al. Speel verder in het geopende venster.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Er loopt geen spel. Kies ‘Nieuw spel’ in het menu ‘Bestand’.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +565,24 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
     <message>
         <source>Scroll the help page</source>
         <translation>Door de helppagina bladeren</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Helptekst</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Wat de weddenschappen uitbetalen:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Een verloren weddenschap kost de inzet.</translation>
     </message>
 </context>
 <context>

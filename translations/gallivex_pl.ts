@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>wypłaca %1-krotność stawki, razem ze stawką</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Jeszcze nic nie zostało powiedziane.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 podaje pieniądze każdego gracza i czyja jest kolej, F3 powtarza ostatnią wiadomość.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dolar</numerusform>
+            <numerusform>%1, %2 dolary</numerusform>
+            <numerusform>%1, %2 dolarów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Stan gry: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Kolej gracza %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -81,6 +118,11 @@ w każdym programie Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex jest już uruchomiony. Graj dalej w otwartym oknie.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Żadna gra nie trwa. Wybierz „Nowa gra” z menu „Plik”.</translation>
     </message>
 </context>
 <context>
@@ -528,6 +570,24 @@ Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translatio
     <message>
         <source>Scroll the help page</source>
         <translation>Przewijanie strony pomocy</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Tekst pomocy</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Ile płacą zakłady:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Przegrany zakład kosztuje postawioną stawkę.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>gx::Announcer</name>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dollar</numerusform>
+            <numerusform>%1, %2 dollars</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gx::NameBox</name>
     <message numerus="yes">
         <source>A name can hold only letters of the Latin alphabet: %1 cannot be kept.</source>

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "accessibility.h"
 #include "assistivehold.h"
 #include "gametimer.h"
 
@@ -89,9 +90,15 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
         yes->setText(QCoreApplication::translate("gx::Messages", "&Yes"));
     if (QAbstractButton* no = box->button(QMessageBox::No))
         no->setText(QCoreApplication::translate("gx::Messages", "&No"));
+    // A box opening as the last one closes is often taken by a screen reader without a word but for
+    // its focused button: the buttons carry the box's text, so the text is heard either way.
+    if (windowJustWent())
+        for (QAbstractButton* button : box->buttons())
+            button->setAccessibleDescription(text);
     box->setWindowModality(Qt::ApplicationModal);
     const int answer = box->exec();
     delete box.data();
+    markWindowGone();
     return static_cast<QMessageBox::StandardButton>(answer);
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "frmHaupt.h"
+#include "frmLeer.h"
 #include "frmStart.h"
 #include "state/statefiles.h"
 #include "ui/accessibility.h"
@@ -36,10 +38,31 @@ Game::Game()
     state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
         unsaved_.addDamage(QString::fromStdString(file), fromLastWrite);
     });
+    setStandings([this] { return standings(); });
+}
+
+QString Game::standings() const
+{
+    // The betting window knows whose turn it is; elsewhere the files hold the money.
+    if (const frmHaupt* betting = shell_.find<frmHaupt>())
+        return betting->standings();
+    if (shell_.find<frmLeer>() || shell_.find<frmStart>())
+        //: Spoken by a screen reader, never shown: the standings key with no game going.
+        return tr("No game is going. Choose 'New Game' from the File menu.");
+    const state::Names names = state::readNames();
+    const auto money = state::readMoney();
+    std::array<QString, 4> spokenNames;
+    std::array<int, 4> spokenMoney{};
+    for (int p = 0; p < 4; ++p) {
+        spokenNames[p] = QString::fromLatin1(names[p]);
+        spokenMoney[p] = static_cast<int>(money[p]);
+    }
+    return spokenStandings(spokenNames, spokenMoney, 0);
 }
 
 Game::~Game()
 {
+    setStandings(nullptr);
     state::setWriteFailureHandler(nullptr);
     state::setReadDamageHandler(nullptr);
 }

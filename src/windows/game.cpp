@@ -29,15 +29,9 @@ Game::Game()
     shell_.setContext(context_);
     connect(&shell_, &Shell::gameEnded, QCoreApplication::instance(), &QCoreApplication::quit,
             Qt::QueuedConnection);
-    // A full disk must not pass for a saved game: what one handler could not write is told in
-    // one box once that handler has returned.
-    state::setWriteFailureHandler([this](const std::string& file, int error) {
-        unsaved_.add(QString::fromStdString(file), error);
-    });
-    // Nor may a damaged file cost a value without a word.
-    state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
-        unsaved_.addDamage(QString::fromStdString(file), fromLastWrite);
-    });
+    // A full disk must not pass for a saved game, nor may a damaged file cost a value without a
+    // word: what one handler could not write or read is told in one box once it has returned.
+    unsaved_.hearStateFiles();
     setStandings([this] { return standings(); });
 }
 
@@ -63,8 +57,6 @@ QString Game::standings() const
 Game::~Game()
 {
     setStandings(nullptr);
-    state::setWriteFailureHandler(nullptr);
-    state::setReadDamageHandler(nullptr);
 }
 
 bool Game::start()

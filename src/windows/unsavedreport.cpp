@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "state/statefiles.h"
 #include "ui/gametimer.h"
 #include "ui/messages.h"
 
@@ -34,6 +35,23 @@ UnsavedReport::UnsavedReport(Messages& messages, QObject* parent) : QObject(pare
 {
     timer_ = new GameTimer(this, 0);
     connect(timer_, &GameTimer::timeout, this, &UnsavedReport::show);
+}
+
+UnsavedReport::~UnsavedReport()
+{
+    if (hearing_) {
+        state::setWriteFailureHandler(nullptr);
+        state::setReadDamageHandler(nullptr);
+    }
+}
+
+void UnsavedReport::hearStateFiles()
+{
+    hearing_ = true;
+    state::setWriteFailureHandler([this](const std::string& file, int error) { add(QString::fromStdString(file), error); });
+    state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
+        addDamage(QString::fromStdString(file), fromLastWrite);
+    });
 }
 
 void UnsavedReport::add(const QString& file, int error)

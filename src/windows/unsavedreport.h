@@ -45,6 +45,10 @@ class UnsavedReport : public QObject {
     Q_OBJECT
 public:
     UnsavedReport(Messages& messages, QObject* parent = nullptr);
+    ~UnsavedReport() override;
+    // Hears every failed write and every damaged file of the state module from now on, for as
+    // long as this report lives.
+    void hearStateFiles();
     void add(const QString& file, int error);
     // A damaged file, told in the same box (the state module tells each damage once).
     void addDamage(const QString& file, bool fromLastWrite);
@@ -64,6 +68,7 @@ private:
     };
     QList<PassFailure> toldInPasses_;
     GameTimer* timer_;
+    bool hearing_ = false;
 };
 
 } // namespace gx

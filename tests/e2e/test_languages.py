@@ -327,7 +327,7 @@ class Script:
             known = game.window_ids(".")
             game.keys(names, "Return")
             game.wait_gone(names)
-            next_race = game.wait_new_window(known)
+            next_race = game.wait_new_window(known, self.caption())  # not the box over it
             self.box(T("Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote "
                        "there.").replace("%1", "auto.dat"), where="damaged file")
             venue = wait_until("the venue drawn", lambda: "ort.dat" in game.files() and sc.parse("ort.dat", game.file("ort.dat"))[0])

@@ -858,13 +858,7 @@ void tst_DamagedFiles::raceCardThatCannotBeStoredIsPlayed()
 
 // The game's own report of damaged files, heard by the fixture's boxes.
 struct ToldDamage {
-    explicit ToldDamage(GameFixture& f) : report(f.messages)
-    {
-        state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
-            report.addDamage(QString::fromStdString(file), fromLastWrite);
-        });
-    }
-    ~ToldDamage() { state::setReadDamageHandler(nullptr); }
+    explicit ToldDamage(GameFixture& f) : report(f.messages) { report.hearStateFiles(); }
     UnsavedReport report;
 };
 

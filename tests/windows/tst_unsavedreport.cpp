@@ -32,13 +32,7 @@ const QString goesOn = QStringLiteral("The game goes on with what it meant to sa
 
 // The game's report, heard by the fixture's boxes.
 struct Reported {
-    explicit Reported(GameFixture& f) : report(f.messages)
-    {
-        state::setWriteFailureHandler([this](const std::string& file, int error) {
-            report.add(QString::fromStdString(file), error);
-        });
-    }
-    ~Reported() { state::setWriteFailureHandler(nullptr); }
+    explicit Reported(GameFixture& f) : report(f.messages) { report.hearStateFiles(); }
     UnsavedReport report;
 };
 

@@ -642,16 +642,20 @@ void tst_translation::spokenAmounts()
         QVERIFY2(says(bet, QStringLiteral("^%1%2").arg(named, end)), qPrintable(bet));
     }
     {
-        // Anna keeps what she has; Bert loses a bet of half his money.
+        // Anna keeps what she has; Bert loses a bet of half his money; Carl, with nothing left,
+        // wins as much as he bet, at twice the stake for places 1 to 5.
         test::GameFixture f;
         writeRace();
-        test::writeBettingFiles(test::BettingFiles{.money = {amount, 2 * amount, 5000, 5000}});
+        test::writeBettingFiles(test::BettingFiles{.money = {amount, 2 * amount, 0, 5000}});
         state::writeBetSlot(2, 1, Bet{1, std::string(horseNames[9]), 1, 1, amount});
+        state::writeBetSlot(3, 1, Bet{1, std::string(horseNames[0]), 1, 5, amount});
         auto* results = f.shell.open<frmRennergebnisse>();
         results->tmrGewinneAusrechnen_Timer();
         const QString said = spoken(results);
         QVERIFY2(says(said, QStringLiteral("Anna [^.]*\\b%1%2\\.").arg(object, end)), qPrintable(said));
-        QVERIFY2(says(said, QStringLiteral("Bert [^.]*\\b%1%2[^.]*\\b%1%2\\.").arg(object, end)), qPrintable(said));
+        for (const char* player : {"Bert", "Carl"})
+            QVERIFY2(says(said, QStringLiteral("%1 [^.]*\\b%2%3[^.]*\\b%2%3\\.").arg(QLatin1String(player), object, end)),
+                     qPrintable(said));
     }
     {
         test::GameFixture f;

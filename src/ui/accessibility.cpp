@@ -450,7 +450,8 @@ protected:
             if (key->key() == Qt::Key_F2)
                 Announcer::of(window)->answer(standingsSource ? standingsSource() : QString());
             else if (lastNewsSaid.isEmpty())
-                //: Spoken by a screen reader, never shown: F3 before anything was said.
+                // F3 before anything was said.
+                //: Spoken by a screen reader, never shown.
                 Announcer::of(window)->answer(Announcer::tr("Nothing has been said yet."));
             else
                 Announcer::of(window)->answer(lastNewsSaid);
@@ -495,7 +496,8 @@ void setStandings(std::function<QString()> standings)
 
 QString speakingKeysText()
 {
-    //: Spoken by a screen reader, never shown; also in the help's text for a screen reader.
+    // Also in the help's text for a screen reader.
+    //: Spoken by a screen reader, never shown.
     return Announcer::tr("F2 says each player's money and whose turn it is, F3 says the last news again.");
 }
 
@@ -503,9 +505,11 @@ QString spokenStandings(const std::array<QString, 4>& names, const std::array<in
 {
     QStringList each;
     for (int p = 0; p < 4; ++p)
-        //: Spoken by a screen reader, never shown: a player's name and money in the standings.
+        // A player's name and money in the standings.
+        //: Spoken by a screen reader, never shown.
         each << Announcer::tr("%1, %2 dollars", nullptr, amountCount(money[p])).arg(names[p]).arg(money[p]);
-    //: Spoken by a screen reader, never shown: every player's money, in the players' order.
+    // Every player's money, in the players' order.
+    //: Spoken by a screen reader, never shown.
     QString said = Announcer::tr("Standings: %1.").arg(each.join(QStringLiteral("; ")));
     if (turn >= 1 && turn <= 4)
         //: Spoken by a screen reader, never shown.
@@ -520,7 +524,8 @@ void setScreenReaderRole(QWidget* window, WindowRole role)
 
 QString spokenPay(int low, int high)
 {
-    //: Spoken by a screen reader, never shown: what a winning bet of a kind pays.
+    // What a winning bet of a kind pays.
+    //: Spoken by a screen reader, never shown.
     return Announcer::tr("pays %1 times the stake, the stake included").arg(multiplier(low, high).value_or(0));
 }
 

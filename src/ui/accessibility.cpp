@@ -13,6 +13,7 @@
 #include <QValidator>
 
 #include "rules/payout.h"
+#include "assistivehold.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -102,6 +103,9 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
+        // A box open over the window holds off a screen reader's edits below it, as it holds off typing.
+        if (assistiveActionHeld(box()))
+            return;
         // As typed: a text the box's rule refuses is not taken.
         QString newText = text;
         if (const QValidator* validator = box()->validator()) {
@@ -206,6 +210,8 @@ public:
     }
     void insertText(int offset, const QString& text) override
     {
+        if (assistiveActionHeld(box()))
+            return;
         setText(QAccessible::Value, shown().insert(clamp(offset), text));
         box()->setCursorPosition(clamp(offset + static_cast<int>(text.size())));
     }

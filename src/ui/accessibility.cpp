@@ -1,9 +1,11 @@
 #include "accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -526,6 +528,62 @@ QString spokenStandings(const std::array<QString, 4>& names, const std::array<in
 void setScreenReaderRole(QWidget* window, WindowRole role)
 {
     window->setProperty(roleProperty, static_cast<int>(role));
+}
+
+namespace {
+class ArrowsInOrder : public QObject {
+public:
+    ArrowsInOrder(const QList<QAbstractButton*>& buttons, QObject* parent) : QObject(parent)
+    {
+        for (QAbstractButton* b : buttons)
+            buttons_.append(b);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: step = -1; break;
+        default: return false;
+        }
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        const int at = buttons_.indexOf(qobject_cast<QAbstractButton*>(watched));
+        if (at < 0)
+            return false;
+        const int count = static_cast<int>(buttons_.size());
+        for (int i = 1; i < count; ++i) {
+            QAbstractButton* next = buttons_[((at + step * i) % count + count) % count];
+            if (!next || !next->isEnabled() || !next->isVisible())
+                continue;
+            const bool chosen = buttons_[at] && buttons_[at]->isChecked();
+            next->setFocus(Qt::TabFocusReason);
+            if (chosen)
+                next->click();
+            break;
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QAbstractButton>> buttons_;
+};
+} // namespace
+
+void arrowsInOrder(const QList<QAbstractButton*>& buttons)
+{
+    if (buttons.isEmpty())
+        return;
+    auto* filter = new ArrowsInOrder(buttons, buttons.first());
+    for (QAbstractButton* b : buttons)
+        b->installEventFilter(filter);
 }
 
 QString spokenPay(int low, int high)

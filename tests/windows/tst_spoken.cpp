@@ -76,6 +76,39 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Gallivex Version 1.00"));
     }
 
+    // The arrows go through the kinds of bet in the order they are read, column by column and round
+    // at the ends, not to whatever stands nearest below: Down from "Pool 2, places 7 to 9" is
+    // "Pool 3, places 1 to 5", not "Pool 1, places 7 to 8". A chosen kind hands its choice on.
+    void theArrowsFollowTheKindsInTheirOrder()
+    {
+        GameFixture f;
+        writeBettingFiles({});
+        frmHaupt* w = openBetting(f);
+        w->show();
+        const int last = static_cast<int>(betKinds.size()) - 1;
+        struct Move {
+            int from;
+            Qt::Key key;
+            int to;
+        };
+        const Move moves[] = {{kindIndex(7, 9), Qt::Key_Down, kindIndex(1, 5)},
+                              {kindIndex(1, 5), Qt::Key_Up, kindIndex(7, 9)},
+                              {kindIndex(9, 10), Qt::Key_Right, kindIndex(1, 3)},
+                              {kindIndex(1, 1), Qt::Key_Up, last},
+                              {last, Qt::Key_Down, kindIndex(1, 1)},
+                              {kindIndex(1, 2), Qt::Key_Left, kindIndex(1, 1)}};
+        for (const Move& m : moves) {
+            w->optKind[m.from]->setFocus();
+            QTest::keyClick(w->optKind[m.from], m.key);
+            QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->optKind[m.to]));
+            QVERIFY(!w->optKind[m.to]->isChecked());
+        }
+        w->optKind[kindIndex(3, 4)]->setChecked(true);
+        w->optKind[kindIndex(3, 4)]->setFocus();
+        QTest::keyClick(w->optKind[kindIndex(3, 4)], Qt::Key_Down);
+        QVERIFY(w->optKind[kindIndex(5, 6)]->isChecked());
+    }
+
     void theBettingWindowSaysWhatHappens()
     {
         GameFixture f;

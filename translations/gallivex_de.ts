@@ -889,6 +889,16 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Bestzeiten über %1, %2 und %3: %4.</translation>
+    </message>
 </context>
 <context>
     <name>gx::venues</name>

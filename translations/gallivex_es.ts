@@ -889,6 +889,16 @@ Encontrará más detalles en el archivo README.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Mejores tiempos en %1, %2 y %3: %4.</translation>
+    </message>
 </context>
 <context>
     <name>gx::venues</name>

@@ -899,6 +899,16 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Najlepsze czasy na %1, %2 i %3: %4.</translation>
+    </message>
 </context>
 <context>
     <name>gx::venues</name>

@@ -889,6 +889,16 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Melhores tempos em %1, %2 e %3: %4.</translation>
+    </message>
 </context>
 <context>
     <name>gx::venues</name>

@@ -8,6 +8,8 @@
 #include "tst_frmHaupt_fixture.h"
 #include "ui/accessibility.h"
 #include "windows/frmHighScore.h"
+#include "windows/frmInfo.h"
+#include "windows/frmTopHorses.h"
 #include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 
@@ -221,6 +223,22 @@ private slots:
         QCOMPARE(w->txtEinsatz->text(), QString());
         QCOMPARE(Announcer::lastNews(), turn);
         setStandings(nullptr);
+    }
+
+    // The top horses and the info windows say what they show as they open: a screen reader reads
+    // only their title and button, or some of their lines, by itself.
+    void theSideWindowsSayWhatTheyShow()
+    {
+        GameFixture f;
+        auto* top = f.shell.open<frmTopHorses>();
+        const QString table = said(top);
+        QVERIFY2(table.startsWith(QStringLiteral("Best times at 1 Mile, 2 Miles and 3 Miles: 1. Barbie Girl: 1: 36, 1: 55, 1: 52; "
+                                                 "2. Black Woman: 1: 11, 1: 17, 2: 27; ")),
+                 qPrintable(table));
+        QVERIFY2(table.endsWith(QStringLiteral("; 10. The Duke: 1: 30, 1: 31, 1: 35.")), qPrintable(table));
+        auto* info = f.shell.open<frmInfo>();
+        QCOMPARE(said(info), QStringLiteral("Gallivex. Version 1.00. %1. %2. Windows 95/98 Version.")
+                                 .arg(info->Label3->text(), info->Label5->text()));
     }
 
     void theResultsSayTheOrderAndEachPlayersMoney()

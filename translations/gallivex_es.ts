@@ -5,22 +5,22 @@
     <name>gx::Announcer</name>
     <message>
         <source>pays %1 times the stake, the stake included</source>
-        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>paga %1 veces la apuesta, apuesta incluida</translation>
     </message>
     <message>
         <source>Nothing has been said yet.</source>
-        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Todavía no se ha dicho nada.</translation>
     </message>
     <message>
         <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
-        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>F2 dice el dinero de cada jugador y a quién le toca, F3 repite la última noticia.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 dollars</source>
-        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>
             <numerusform>%1, %2 dólar</numerusform>
             <numerusform>%1, %2 dólares</numerusform>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Standings: %1.</source>
-        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Clasificación: %1.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@ como en cualquier programa Qt.</translation>
     </message>
     <message>
         <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
-        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>No hay ninguna partida en curso. Elija «Nueva partida» en el menú «Archivo».</translation>
     </message>
 </context>
@@ -567,15 +567,17 @@ Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tien
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Texto de la ayuda</translation>
     </message>
     <message>
         <source>What the bets pay:</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Lo que pagan las apuestas:</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
@@ -885,6 +887,16 @@ Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tien
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Mejores tiempos en %1, %2 y %3: %4.</translation>
     </message>
 </context>
 <context>

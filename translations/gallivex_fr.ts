@@ -5,22 +5,22 @@
     <name>gx::Announcer</name>
     <message>
         <source>pays %1 times the stake, the stake included</source>
-        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>paie %1 fois la mise, mise comprise</translation>
     </message>
     <message>
         <source>Nothing has been said yet.</source>
-        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Rien n&apos;a encore été dit.</translation>
     </message>
     <message>
         <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
-        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>F2 donne l&apos;argent de chaque joueur et à qui c&apos;est le tour, F3 répète la dernière nouvelle.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 dollars</source>
-        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>
             <numerusform>%1, %2 dollar</numerusform>
             <numerusform>%1, %2 dollars</numerusform>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Standings: %1.</source>
-        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Classement&#xa0;: %1.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@ comme dans tout programme Qt.</translation>
     </message>
     <message>
         <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
-        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Aucune partie en cours. Choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».</translation>
     </message>
 </context>
@@ -567,15 +567,17 @@ Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout un
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Texte de l&apos;aide</translation>
     </message>
     <message>
         <source>What the bets pay:</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Ce que paient les paris&#xa0;:</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
@@ -885,6 +887,16 @@ Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout un
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2&#xa0;: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Meilleurs temps sur %1, %2 et %3&#xa0;: %4.</translation>
     </message>
 </context>
 <context>

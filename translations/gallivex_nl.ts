@@ -5,22 +5,22 @@
     <name>gx::Announcer</name>
     <message>
         <source>pays %1 times the stake, the stake included</source>
-        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>betaalt %1 keer de inzet, de inzet inbegrepen</translation>
     </message>
     <message>
         <source>Nothing has been said yet.</source>
-        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Er is nog niets gezegd.</translation>
     </message>
     <message>
         <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
-        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>F2 zegt het geld van elke speler en wie aan de beurt is, F3 herhaalt het laatste nieuws.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 dollars</source>
-        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>
             <numerusform>%1, %2 dollar</numerusform>
             <numerusform>%1, %2 dollar</numerusform>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Standings: %1.</source>
-        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Stand: %1.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@ in elk Qt-programma.</translation>
     </message>
     <message>
         <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
-        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Er loopt geen spel. Kies ‘Nieuw spel’ in het menu ‘Bestand’.</translation>
     </message>
 </context>
@@ -568,15 +568,17 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Helptekst</translation>
     </message>
     <message>
         <source>What the bets pay:</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Wat de weddenschappen uitbetalen:</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
@@ -886,6 +888,16 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Beste tijden over %1, %2 en %3: %4.</translation>
     </message>
 </context>
 <context>

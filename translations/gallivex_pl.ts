@@ -5,22 +5,22 @@
     <name>gx::Announcer</name>
     <message>
         <source>pays %1 times the stake, the stake included</source>
-        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>wypłaca %1-krotność stawki, razem ze stawką</translation>
     </message>
     <message>
         <source>Nothing has been said yet.</source>
-        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Jeszcze nic nie zostało powiedziane.</translation>
     </message>
     <message>
         <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
-        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>F2 podaje pieniądze każdego gracza i czyja jest kolej, F3 powtarza ostatnią wiadomość.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 dollars</source>
-        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>
             <numerusform>%1, %2 dolar</numerusform>
             <numerusform>%1, %2 dolary</numerusform>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Standings: %1.</source>
-        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Stan gry: %1.</translation>
     </message>
     <message>
@@ -121,7 +121,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
-        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Żadna gra nie trwa. Wybierz „Nowa gra” z menu „Plik”.</translation>
     </message>
 </context>
@@ -573,15 +573,17 @@ Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translatio
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Tekst pomocy</translation>
     </message>
     <message>
         <source>What the bets pay:</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Ile płacą zakłady:</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
@@ -896,6 +898,16 @@ Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translatio
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Najlepsze czasy na %1, %2 i %3: %4.</translation>
     </message>
 </context>
 <context>

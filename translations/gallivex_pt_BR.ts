@@ -5,22 +5,22 @@
     <name>gx::Announcer</name>
     <message>
         <source>pays %1 times the stake, the stake included</source>
-        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>paga %1 vezes a aposta, com a aposta incluída</translation>
     </message>
     <message>
         <source>Nothing has been said yet.</source>
-        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Nada foi dito ainda.</translation>
     </message>
     <message>
         <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
-        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>F2 diz o dinheiro de cada jogador e de quem é a vez, F3 repete a última notícia.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 dollars</source>
-        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>
             <numerusform>%1, %2 dólar</numerusform>
             <numerusform>%1, %2 dólares</numerusform>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Standings: %1.</source>
-        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Classificação: %1.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
-        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Nenhum jogo em andamento. Escolha “Novo jogo” no menu “Arquivo”.</translation>
     </message>
 </context>
@@ -568,15 +568,17 @@ Como encontrá-los está explicado no arquivo readme.</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Texto da ajuda</translation>
     </message>
     <message>
         <source>What the bets pay:</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Quanto pagam as apostas:</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
@@ -886,6 +888,16 @@ Como encontrá-los está explicado no arquivo readme.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3, %4, %5</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 %2: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Best times at %1, %2 and %3: %4.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Melhores tempos em %1, %2 e %3: %4.</translation>
     </message>
 </context>
 <context>

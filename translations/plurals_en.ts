@@ -5,7 +5,7 @@
     <name>gx::Announcer</name>
     <message numerus="yes">
         <source>%1, %2 dollars</source>
-        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>
             <numerusform>%1, %2 dollar</numerusform>
             <numerusform>%1, %2 dollars</numerusform>

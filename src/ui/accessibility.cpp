@@ -1,9 +1,11 @@
 #include "accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QValidator>
 
 #include "rules/payout.h"
+#include "assistivehold.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -102,6 +105,9 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
+        // A box open over the window holds off a screen reader's edits below it, as it holds off typing.
+        if (assistiveActionHeld(box()))
+            return;
         // As typed: a text the box's rule refuses is not taken.
         QString newText = text;
         if (const QValidator* validator = box()->validator()) {
@@ -206,6 +212,8 @@ public:
     }
     void insertText(int offset, const QString& text) override
     {
+        if (assistiveActionHeld(box()))
+            return;
         setText(QAccessible::Value, shown().insert(clamp(offset), text));
         box()->setCursorPosition(clamp(offset + static_cast<int>(text.size())));
     }
@@ -450,7 +458,8 @@ protected:
             if (key->key() == Qt::Key_F2)
                 Announcer::of(window)->answer(standingsSource ? standingsSource() : QString());
             else if (lastNewsSaid.isEmpty())
-                //: Spoken by a screen reader, never shown: F3 before anything was said.
+                // F3 before anything was said.
+                //: Spoken by a screen reader, never shown.
                 Announcer::of(window)->answer(Announcer::tr("Nothing has been said yet."));
             else
                 Announcer::of(window)->answer(lastNewsSaid);
@@ -495,7 +504,8 @@ void setStandings(std::function<QString()> standings)
 
 QString speakingKeysText()
 {
-    //: Spoken by a screen reader, never shown; also in the help's text for a screen reader.
+    // Also in the help's text for a screen reader.
+    //: Spoken by a screen reader, never shown.
     return Announcer::tr("F2 says each player's money and whose turn it is, F3 says the last news again.");
 }
 
@@ -503,9 +513,11 @@ QString spokenStandings(const std::array<QString, 4>& names, const std::array<in
 {
     QStringList each;
     for (int p = 0; p < 4; ++p)
-        //: Spoken by a screen reader, never shown: a player's name and money in the standings.
+        // A player's name and money in the standings.
+        //: Spoken by a screen reader, never shown.
         each << Announcer::tr("%1, %2 dollars", nullptr, amountCount(money[p])).arg(names[p]).arg(money[p]);
-    //: Spoken by a screen reader, never shown: every player's money, in the players' order.
+    // Every player's money, in the players' order.
+    //: Spoken by a screen reader, never shown.
     QString said = Announcer::tr("Standings: %1.").arg(each.join(QStringLiteral("; ")));
     if (turn >= 1 && turn <= 4)
         //: Spoken by a screen reader, never shown.
@@ -518,9 +530,66 @@ void setScreenReaderRole(QWidget* window, WindowRole role)
     window->setProperty(roleProperty, static_cast<int>(role));
 }
 
+namespace {
+class ArrowsInOrder : public QObject {
+public:
+    ArrowsInOrder(const QList<QAbstractButton*>& buttons, QObject* parent) : QObject(parent)
+    {
+        for (QAbstractButton* b : buttons)
+            buttons_.append(b);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: step = -1; break;
+        default: return false;
+        }
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        const int at = buttons_.indexOf(qobject_cast<QAbstractButton*>(watched));
+        if (at < 0)
+            return false;
+        const int count = static_cast<int>(buttons_.size());
+        for (int i = 1; i < count; ++i) {
+            QAbstractButton* next = buttons_[((at + step * i) % count + count) % count];
+            if (!next || !next->isEnabled() || !next->isVisible())
+                continue;
+            const bool chosen = buttons_[at] && buttons_[at]->isChecked();
+            next->setFocus(Qt::TabFocusReason);
+            if (chosen)
+                next->click();
+            break;
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QAbstractButton>> buttons_;
+};
+} // namespace
+
+void arrowsInOrder(const QList<QAbstractButton*>& buttons)
+{
+    if (buttons.isEmpty())
+        return;
+    auto* filter = new ArrowsInOrder(buttons, buttons.first());
+    for (QAbstractButton* b : buttons)
+        b->installEventFilter(filter);
+}
+
 QString spokenPay(int low, int high)
 {
-    //: Spoken by a screen reader, never shown: what a winning bet of a kind pays.
+    // What a winning bet of a kind pays.
+    //: Spoken by a screen reader, never shown.
     return Announcer::tr("pays %1 times the stake, the stake included").arg(multiplier(low, high).value_or(0));
 }
 

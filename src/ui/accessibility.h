@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QAccessibleInterface;
 class QLineEdit;
 
@@ -81,6 +82,11 @@ void setStandings(std::function<QString()> standings);
 QString speakingKeysText();
 // The standings as said: each player's name and money, and whose turn it is (turn 0: nobody's).
 QString spokenStandings(const std::array<QString, 4>& names, const std::array<int, 4>& money, int turn);
+
+// The arrow keys move within these buttons in the order given, as a screen reader reads them,
+// not by where they stand: Down and Right to the next, Up and Left to the one before, round at
+// the ends. The focus moves; a button that was chosen hands its choice on, as the toolkit does.
+void arrowsInOrder(const QList<QAbstractButton*>& buttons);
 
 // What a bet kind pays, as a screen reader says it: "pays 8 times the stake, the stake included".
 QString spokenPay(int low, int high);

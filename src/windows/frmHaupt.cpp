@@ -227,6 +227,8 @@ void frmHaupt::buildBetKinds(QWidget* inner)
         optKind[i]->setAccessibleName(spokenKind(kind));
         optKind[i]->setAccessibleDescription(spokenPay(kind.low, kind.high));
     }
+    // The arrows go through the kinds in the order they are read, column by column.
+    arrowsInOrder(QList<QAbstractButton*>(optKind.begin(), optKind.end()));
 }
 
 void frmHaupt::buildStakeAndPlacings(QWidget* inner)

@@ -135,6 +135,7 @@ void frmHelp::buildReader()
     // and after it what the page leaves out, what each bet kind pays and the keys that speak.
     reader = new ReadingText(this, Page);
     reader->setGeometry(Frame1->geometry());
+    //: Spoken by a screen reader, never shown.
     reader->setAccessibleName(tr("Help text"));
     Label1->setBuddy(reader); // the title is the text's caption
     const auto block = [this](const QWidget* item, const QString& text) {
@@ -150,9 +151,11 @@ void frmHelp::buildReader()
     blocks << block(P2, P2->accessibleName());
     for (QLabel* label : {L3c, L4})
         blocks << block(label, label->text());
+    //: Spoken by a screen reader, never shown.
     QStringList pays{tr("What the bets pay:")};
     for (const BetKind& kind : betKinds)
-        //: Spoken by a screen reader, never shown: a bet kind and what it pays.
+        // A bet kind and what it pays.
+        //: Spoken by a screen reader, never shown.
         pays << tr("%1: %2.").arg(frmHaupt::spokenKind(kind), spokenPay(kind.low, kind.high));
     //: Spoken by a screen reader, never shown.
     pays << tr("A bet that loses costs its stake.");

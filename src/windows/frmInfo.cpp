@@ -1,6 +1,8 @@
 // The info window: fixed text; OK, Enter or the close box close it (Escape does not).
 #include "frmInfo.h"
 
+#include "ui/accessibility.h"
+
 #include "ui/look.h"
 
 namespace gx {
@@ -59,6 +61,11 @@ frmInfo::frmInfo(Context& context) : GameWindow(context, tr("Info..."), true)
     Command1->setDefault(true);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &frmInfo::Command1_Click);
+    // A screen reader reads only some of the lines as the window opens: they are said in their order.
+    QStringList lines;
+    for (const QLabel* label : {Label1, Label2, Label3, Label5, Label4})
+        lines << label->text();
+    Announcer::of(this)->say(lines.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 void frmInfo::Command1_Click()

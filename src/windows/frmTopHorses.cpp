@@ -1,6 +1,8 @@
 // The top horses window: a fixed table of best times, ruled into five columns.
 #include "frmTopHorses.h"
 
+#include "ui/accessibility.h"
+
 #include <QPainter>
 
 #include "ui/input.h"
@@ -114,6 +116,18 @@ frmTopHorses::frmTopHorses(Context& context) : GameWindow(context, gameCaption()
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &frmTopHorses::cmdOK_Click);
     onEscape({cmdOK}, [this] { close(); });
+
+    // A screen reader reads the title and the button as the window opens: the table is said too.
+    QStringList rows;
+    for (int row = 1; row <= 10; ++row)
+        //: Spoken by a screen reader, never shown.
+        rows << tr("%1 %2: %3, %4, %5")
+                    .arg(lblRow[row]->text(), lblHorse[row]->text(), lblTime[row][1]->text(), lblTime[row][2]->text(),
+                         lblTime[row][3]->text());
+    //: Spoken by a screen reader, never shown.
+    Announcer::of(this)->say(tr("Best times at %1, %2 and %3: %4.")
+                                 .arg(lblHead[1]->text(), lblHead[2]->text(), lblHead[3]->text(),
+                                      rows.join(QStringLiteral("; "))));
 }
 
 void frmTopHorses::cmdOK_Click()

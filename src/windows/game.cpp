@@ -41,7 +41,8 @@ QString Game::standings() const
     if (const frmHaupt* betting = shell_.find<frmHaupt>())
         return betting->standings();
     if (shell_.find<frmLeer>() || shell_.find<frmStart>())
-        //: Spoken by a screen reader, never shown: the standings key with no game going.
+        // The standings key with no game going.
+        //: Spoken by a screen reader, never shown.
         return tr("No game is going. Choose 'New Game' from the File menu.");
     const state::Names names = state::readNames();
     const auto money = state::readMoney();

@@ -323,6 +323,12 @@ def play(binary, shots):
                 p.keys("Up", "Up")
                 p.hear(r"Pool 3, places 6 to 10: pays 2 times the stake, the stake included\.|A bet that loses")
                 p.keys("Escape")
+            elif where in ("info", "top horses"):
+                # What the window shows is said as it opens, not only its title and button.
+                p.hear(r"^notification Gallivex\. Version 1\.00\. .+\. Windows 95/98 Version\.$" if where == "info"
+                       else r"^notification Best times at 1 Mile, 2 Miles and 3 Miles: 1\. Barbie Girl: 1: 36, "
+                            r"1: 55, 1: 52; .+; 10\. The Duke: 1: 30, 1: 31, 1: 35\.$")
+                p.keys("Return")
             elif where == "player names":
                 word_moves(p, "Player One:")
                 game.close_box(game.focused())

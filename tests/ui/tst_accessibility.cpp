@@ -163,6 +163,30 @@ private slots:
         QCOMPARE(iface->role(), QAccessible::EditableText);
     }
 
+    // While a box is open, a screen reader's or voice control's edits of a text box below it are
+    // held off, as typing is: the stake set under a box does not stay in it. Once the box has been
+    // answered, edits go through again.
+    void noEditBelowABox()
+    {
+        BoxMessages messages;
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        window.show();
+        QAccessibleInterface* iface = textBoxAccessible(box);
+        QStringList underTheBox;
+        QTimer::singleShot(50, [&] {
+            iface->editableTextInterface()->replaceText(0, 0, QStringLiteral("100"));
+            iface->editableTextInterface()->insertText(0, QStringLiteral("9"));
+            iface->setText(QAccessible::Value, QStringLiteral("250"));
+            underTheBox << box->text();
+            QApplication::activeModalWidget()->close();
+        });
+        messages.info(QStringLiteral("Choose a horse !"));
+        QCOMPARE(underTheBox, QStringList{QString()});
+        iface->setText(QAccessible::Value, QStringLiteral("250"));
+        QCOMPARE(box->text(), QStringLiteral("250"));
+    }
+
     void windowsTakeTheirRole_data()
     {
         QTest::addColumn<int>("role");

@@ -8,6 +8,8 @@
 #include "tst_frmHaupt_fixture.h"
 #include "ui/accessibility.h"
 #include "windows/frmHighScore.h"
+#include "windows/frmInfo.h"
+#include "windows/frmTopHorses.h"
 #include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 
@@ -74,6 +76,39 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QStringLiteral("Betting"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Gallivex Version 1.00"));
+    }
+
+    // The arrows go through the kinds of bet in the order they are read, column by column and round
+    // at the ends, not to whatever stands nearest below: Down from "Pool 2, places 7 to 9" is
+    // "Pool 3, places 1 to 5", not "Pool 1, places 7 to 8". A chosen kind hands its choice on.
+    void theArrowsFollowTheKindsInTheirOrder()
+    {
+        GameFixture f;
+        writeBettingFiles({});
+        frmHaupt* w = openBetting(f);
+        w->show();
+        const int last = static_cast<int>(betKinds.size()) - 1;
+        struct Move {
+            int from;
+            Qt::Key key;
+            int to;
+        };
+        const Move moves[] = {{kindIndex(7, 9), Qt::Key_Down, kindIndex(1, 5)},
+                              {kindIndex(1, 5), Qt::Key_Up, kindIndex(7, 9)},
+                              {kindIndex(9, 10), Qt::Key_Right, kindIndex(1, 3)},
+                              {kindIndex(1, 1), Qt::Key_Up, last},
+                              {last, Qt::Key_Down, kindIndex(1, 1)},
+                              {kindIndex(1, 2), Qt::Key_Left, kindIndex(1, 1)}};
+        for (const Move& m : moves) {
+            w->optKind[m.from]->setFocus();
+            QTest::keyClick(w->optKind[m.from], m.key);
+            QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->optKind[m.to]));
+            QVERIFY(!w->optKind[m.to]->isChecked());
+        }
+        w->optKind[kindIndex(3, 4)]->setChecked(true);
+        w->optKind[kindIndex(3, 4)]->setFocus();
+        QTest::keyClick(w->optKind[kindIndex(3, 4)], Qt::Key_Down);
+        QVERIFY(w->optKind[kindIndex(5, 6)]->isChecked());
     }
 
     void theBettingWindowSaysWhatHappens()
@@ -188,6 +223,22 @@ private slots:
         QCOMPARE(w->txtEinsatz->text(), QString());
         QCOMPARE(Announcer::lastNews(), turn);
         setStandings(nullptr);
+    }
+
+    // The top horses and the info windows say what they show as they open: a screen reader reads
+    // only their title and button, or some of their lines, by itself.
+    void theSideWindowsSayWhatTheyShow()
+    {
+        GameFixture f;
+        auto* top = f.shell.open<frmTopHorses>();
+        const QString table = said(top);
+        QVERIFY2(table.startsWith(QStringLiteral("Best times at 1 Mile, 2 Miles and 3 Miles: 1. Barbie Girl: 1: 36, 1: 55, 1: 52; "
+                                                 "2. Black Woman: 1: 11, 1: 17, 2: 27; ")),
+                 qPrintable(table));
+        QVERIFY2(table.endsWith(QStringLiteral("; 10. The Duke: 1: 30, 1: 31, 1: 35.")), qPrintable(table));
+        auto* info = f.shell.open<frmInfo>();
+        QCOMPARE(said(info), QStringLiteral("Gallivex. Version 1.00. %1. %2. Windows 95/98 Version.")
+                                 .arg(info->Label3->text(), info->Label5->text()));
     }
 
     void theResultsSayTheOrderAndEachPlayersMoney()

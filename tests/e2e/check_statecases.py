@@ -1,5 +1,6 @@
-"""The end-to-end checker of the state files against the cases the monkey's checker passes
-and flags (tests/support/statecases.txt): both read one table, so both must judge alike."""
+"""The state files' checker as the end-to-end tests call it (gallivex_statecheck, through
+statecheck.py) against the cases of tests/support/statecases.txt: every case passed or flagged
+as the table says, so that the command and its callers read the files as the monkey does."""
 
 import ast
 import os
@@ -13,7 +14,7 @@ FORM = re.compile(r'^(.+?): (\S+) (sound|faulty) (".*")$')
 
 
 def judged_sound(name, data):
-    if name not in sc.SPECS:
+    if name not in sc.FILES:
         return False
     try:
         sc.parse(name, data)

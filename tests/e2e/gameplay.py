@@ -330,10 +330,10 @@ def read_slots(game):
 
 def check_settlement(game, money_before):
     """At the results window: the money it writes is the settlement of this race's finishing
-    order and bet slots, worked out here. Returns (new money, slots, finishing order)."""
+    order and bet slots, as the state files' checker works it out. Returns (new money, slots, finishing order)."""
     order = state(game, "results.dat")
     slots = read_slots(game)
-    want = sc.settle(money_before, order, slots)
+    want = sc.settle(game.folder, money_before)
     wait_until("money.dat to hold the settlement %s of %s" % (want, money_before),
                lambda: game.file("money.dat") == sc.encode_numbers(want))
     shown = (order, [gain_text(o, n) for o, n in zip(money_before, want)], [str(n) for n in want])

@@ -116,7 +116,7 @@ def judge(folder, run, start_snapshot, highscores):
         if now.get("highsc.dat") not in highscores:
             faults.append("highsc.dat holds %r, none of the lists asked for" % now.get("highsc.dat"))
     for name in os.listdir(folder):
-        if name not in sc.SPECS and not sc.is_temporary(name):
+        if name not in sc.FILES and not sc.is_temporary(name):
             faults.append("unexpected file %r" % name)
     return faults
 

@@ -184,7 +184,7 @@ def after_a_kill(binary, shots):
             start = restart.wait_window("^ $")
             wait_until("the six start files", lambda: all(restart.file(n) == c for n, c in START_FILES.items()))
             check(restart.window_ids(BOX_TITLE) == [], "no box: nothing runs in the folder")
-            extra = sorted(n for n in os.listdir(game.folder) if n not in sc.SPECS)
+            extra = sorted(n for n in os.listdir(game.folder) if n not in sc.FILES)
             check(not extra, "nothing but state files in the folder: %s" % extra)
             check(start in restart.window_ids("."), "the start window is up")
             start_to_idle(restart)

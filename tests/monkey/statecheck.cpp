@@ -12,6 +12,7 @@
 #include "rules/bets.h"
 #include "rules/racecard.h"
 #include "rules/venues.h"
+#include "support/filebytes.h"
 #include "support/statefacts.h"
 
 namespace gx::monkey {
@@ -161,6 +162,28 @@ QString formatFault(const QString& name, const QByteArray& bytes)
     return valueFault(*shape, *lines);
 }
 
+std::optional<std::vector<LineValue>> lineValues(const QString& name, const QByteArray& bytes)
+{
+    if (!formatFault(name, bytes).isEmpty())
+        return std::nullopt;
+    const FileShape& shape = *test::fileShape(name);
+    const std::vector<std::string> lines = *splitLines(bytes);
+    std::vector<LineValue> values;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (shape.lines[i].kind == LineShape::Number)
+            values.push_back({.isNumber = true, .number = *numberValue(lines[i])});
+        else
+            values.push_back({.text = lines[i]});
+    }
+    return values;
+}
+
+bool isTemporary(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^\\.(.+\\.dat)\\.gallivex-unsaved-[0-9]+-[0-9]+$"));
+    return form.match(name).hasMatch();
+}
+
 std::optional<Money> money(const Files& files)
 {
     const auto lines = soundLines(files, "money.dat");
@@ -205,7 +228,7 @@ std::optional<BetSlots> betSlots(const Files& files)
 {
     BetSlots bets{};
     for (int i = 0; i < 12; ++i) {
-        const QByteArray name = QStringLiteral("pl%1%2.dat").arg(i / 3 + 1).arg(i % 3 + 1).toLatin1();
+        const QByteArray name = test::slotFileName(i / 3 + 1, i % 3 + 1).toLatin1();
         if (files.find(QString::fromLatin1(name)) == files.end())
             continue; // never written: the empty record
         const auto lines = soundLines(files, name.constData());

@@ -27,6 +27,19 @@ Files readFolder(const QString& dir);
 // file is sound.
 QString formatFault(const QString& name, const QByteArray& bytes);
 
+// One line of a sound file: a number, or a text (Latin-1), as the table of the files gives its kind.
+struct LineValue {
+    bool isNumber = false;
+    qint64 number = 0;
+    std::string text{};
+};
+// The lines of a file, or nothing when formatFault finds it not sound.
+std::optional<std::vector<LineValue>> lineValues(const QString& name, const QByteArray& bytes);
+
+// One of the state module's temporaries, ".<file>.gallivex-unsaved-<pid>-<n>": a write under
+// way or cut short, never a state file.
+bool isTemporary(const QString& name);
+
 // The values of a sound file; nothing when the file is missing or not sound.
 std::optional<Money> money(const Files& files);
 std::optional<state::Names> names(const Files& files);

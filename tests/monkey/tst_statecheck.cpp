@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "statecheck.h"
+#include "support/filebytes.h"
 #include "support/statefacts.h"
 
 using namespace gx;
@@ -14,6 +15,10 @@ private slots:
     void formatFault();
     void highscoreChange_data();
     void highscoreChange();
+    void lineValues_data();
+    void lineValues();
+    void temporary_data();
+    void temporary();
 };
 
 void tst_StateCheck::formatFault_data()
@@ -62,6 +67,59 @@ void tst_StateCheck::highscoreChange()
         return l;
     };
     QCOMPARE(highscoreChangeAllowed(list(before), list(after)), allowed);
+}
+
+// The values the checker's command gives the end-to-end tests: each line by its kind in the table.
+void tst_StateCheck::lineValues_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("values"); // numbers as they are, texts quoted; empty when not sound
+    using test::numberFile;
+    using test::textFile;
+    QTest::newRow("money, one in debt") << "money.dat" << numberFile({5000, -250, 0, 2147483647})
+                                        << "5000 -250 0 2147483647";
+    QTest::newRow("names, a Latin-1 letter and an empty one")
+        << "namen.dat" << textFile(std::array{"Ann", "J\xf6rg", "", "3"}) << "\"Ann\" \"J\u00f6rg\" \"\" \"3\"";
+    QTest::newRow("a placed bet") << "pl23.dat" << test::slotBytes("Floyd", 1, 3, 300) << "1 \"Floyd\" 1 3 300";
+    QTest::newRow("the empty slot") << "pl11.dat" << test::emptySlot << "0 \"x\" 0 0 0";
+    QTest::newRow("a name that reads as a number stays a text")
+        << "namen.dat" << textFile(std::array{" 5 ", "B", "C", "D"}) << "\" 5 \" \"B\" \"C\" \"D\"";
+    QTest::newRow("a short file") << "money.dat" << numberFile({5000}) << "";
+    QTest::newRow("a file the game never writes") << "notes.dat" << textFile(std::array{"a"}) << "";
+}
+
+void tst_StateCheck::lineValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, values);
+    const auto lines = monkey::lineValues(name, bytes);
+    QStringList shown;
+    for (const LineValue& v : lines.value_or(std::vector<LineValue>{}))
+        shown << (v.isNumber ? QString::number(v.number)
+                             : QLatin1Char('"') + QString::fromLatin1(v.text.data(), qsizetype(v.text.size())) + QLatin1Char('"'));
+    QCOMPARE(lines.has_value(), !values.isEmpty());
+    QCOMPARE(shown.join(QLatin1Char(' ')), values);
+}
+
+void tst_StateCheck::temporary_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("temporary");
+    QTest::newRow("a write under way") << ".money.dat.gallivex-unsaved-4711-0" << true;
+    QTest::newRow("a slot's") << ".pl43.dat.gallivex-unsaved-12-345" << true;
+    QTest::newRow("the state file itself") << "money.dat" << false;
+    QTest::newRow("a player's own dot file") << ".money.dat.4711.0" << false;
+    QTest::newRow("no process id") << ".money.dat.gallivex-unsaved--0" << false;
+    QTest::newRow("a name before it") << "x.money.dat.gallivex-unsaved-1-2" << false;
+}
+
+void tst_StateCheck::temporary()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, temporary);
+    QCOMPARE(isTemporary(name), temporary);
 }
 
 QTEST_MAIN(tst_StateCheck)

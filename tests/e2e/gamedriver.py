@@ -151,20 +151,22 @@ class Game:
     def _x_named(self, title_regex, ids):
         """Those of the windows whose title matches, read from _NET_WM_NAME (UTF-8 on every Qt).
         The older WM_NAME that xdotool's search reads is no help beyond ASCII: Qt 6.4 writes a
-        title's UTF-8 bytes there, Qt 6.8 its Latin-1 ones."""
+        title's UTF-8 bytes there, Qt 6.8 its Latin-1 ones. The search takes every window ("^"):
+        a box without a title of its own has an empty WM_NAME and the program's name in
+        _NET_WM_NAME."""
         pattern = re.compile(title_regex, re.IGNORECASE)  # as xdotool's search matched
         return [w for w in ids if w and pattern.search(self.title(w))]
 
     def window_ids(self, title_regex):
         """The game's mapped windows whose title matches, in the order X lists them."""
         out = self._xdotool("search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
-                            "--name", ".", check=False)
+                            "--name", "^", check=False)
         return self._x_named(title_regex, out.split())
 
     def stacking(self, title_regex="."):
         """Every program's mapped windows whose title matches, bottom to top (with no window
         manager, X lists the screen's windows in their stacking order)."""
-        out = self._xdotool("search", "--onlyvisible", "--name", ".", check=False)
+        out = self._xdotool("search", "--onlyvisible", "--name", "^", check=False)
         return self._x_named(title_regex, out.split())
 
     def title(self, window):

@@ -35,8 +35,8 @@ struct Read {
 class FileReader {
 public:
     explicit FileReader(const std::string& name)
-        : name_(name), bytes_(readFile(name)), written_(lastWritten(name)), file_(bytes_ ? *bytes_ : std::string_view{}),
-          memory_(written_ ? *written_ : std::string_view{})
+        : name_(name), bytes_(readFile(name)), written_(lastWritten(name)),
+          file_(bytes_ ? *bytes_ : std::string_view{}), memory_(written_ ? *written_ : std::string_view{})
     {
     }
     ~FileReader()

@@ -82,9 +82,10 @@ HighscoreList readHighscore();
 bool writeHighscore(const HighscoreList& list);
 
 // "pl<p><s>.dat", player 1 to 4, slot 1 to 3. A slot that is missing or damaged in any line
-// reads whole as this run last wrote it, and else as the empty record, so it charges nothing and pays nothing: its used mark must be
-// 0 to 255, its places 0 to 10 and its stake a 32-bit number. A player or slot out of range
-// names no file: it reads as the empty record and its write returns false.
+// reads whole as this run last wrote it, and else as the empty record, which charges nothing
+// and pays nothing. Its used mark must be 0 to 255, its places 0 to 10 and its stake a 32-bit
+// number. A player or slot out of range names no file: it reads as the empty record and its
+// write returns false.
 Bet readBetSlot(int player, int slot);
 bool writeBetSlot(int player, int slot, const Bet& bet);
 // All twelve in the order pl11, pl12, pl13, pl21 … pl43.

@@ -165,10 +165,11 @@ public:
             named << QStringLiteral("\u2026");
         //: %1 is the letters a player typed into a name that the game cannot keep, one after the
         //: other with blanks between them; the count is how many.
-        const QString text = QCoreApplication::translate(
-                                 "gx::NameBox", "A name can hold only letters of the Latin alphabet: %1 cannot be kept.",
-                                 nullptr, int(letters_.size()))
-                                 .arg(named.join(u' '));
+        const QString text =
+            QCoreApplication::translate("gx::NameBox",
+                                        "A name can hold only letters of the Latin alphabet: %1 cannot be kept.",
+                                        nullptr, int(letters_.size()))
+                .arg(named.join(u' '));
         setText(text);
         setFixedWidth(std::max(box_->width(), fontMetrics().averageCharWidth() * 36));
         setFixedHeight(heightForWidth(width()));

@@ -78,6 +78,20 @@ def state_files(game):
     return sc.snapshot(game.folder)
 
 
+def settled_alone(cash, order, bet):
+    """Player 1's money after a race of this order with this bet of his and no other."""
+    with tempfile.TemporaryDirectory() as folder:
+        files = {"results.dat": sc.encode_texts(order)}
+        for p, s in sc.SLOTS:
+            files[sc.slot_name(p, s)] = sc.EMPTY_SLOT
+        files[sc.slot_name(1, 1)] = (sc.encode_numbers(bet[:1]) + sc.encode_texts(bet[1:2])
+                                     + sc.encode_numbers(bet[2:]))
+        for name, data in files.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data)
+        return sc.settle(folder, cash)[0]
+
+
 def play_full_disk(game):
     """From a betting window of race 2 on a full disk: every write refused and reported."""
     betting = game.betting_window
@@ -121,7 +135,7 @@ def play_full_disk(game):
     wait_until("the results window's order and money", lambda: (
         sorted(results_shown(game)[0]) == sorted(card) and len(results_shown(game)[2]) == 4))
     order, _, kontos = results_shown(game)
-    want = sc.settle(cash, order, {(1, 1): [1, card[9], 6, 10, 10]})[0]
+    want = settled_alone(cash, order, [1, card[9], 6, 10, 10])
     check(kontos[0] == str(want), "player 1 settled by the race as it ran: %s, not %s" % (kontos[0], want))
     check(money(game) == cash, "money.dat keeps the old money")
     if "money.dat" not in unsaved:

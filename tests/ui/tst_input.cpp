@@ -149,7 +149,8 @@ void tst_input::refusedLettersAreToldOnce()
     QLineEdit box;
     makeNameBox(&box);
     box.show();
-    QApplication::setActiveWindow(&box);
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
     box.setFocus();
     QVERIFY(box.hasFocus());
     type(&box, u("A\U0001F600b\U0001F600山"));

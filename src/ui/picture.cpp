@@ -81,16 +81,17 @@ const QPixmap& drawn(const QString& resource, QSize size, qreal ratio)
     static std::map<std::tuple<QString, int, int, qreal>, QPixmap> cache;
     QPixmap& pixmap = cache[{resource, size.width(), size.height(), ratio}];
     if (pixmap.isNull()) {
-        // Drawn at the screen's own pixels, so the picture stays sharp at any scale; a run
-        // before this one may have drawn it already.
+        // Drawn at the screen's own pixels, so the picture stays sharp at any scale; the build
+        // or a run before this one may have drawn it already.
         const QSize pixels = (QSizeF(size) * ratio).toSize();
-        const QByteArray key = pictureCache::resourceKey(resource, pixels, ratio);
-        QImage image = pictureCache::load(key, pixels);
-        if (image.isNull())
-            image = drawnByTheBuild(resource, pixels, ratio);
+        QImage image = drawnByTheBuild(resource, pixels, ratio);
         if (image.isNull()) {
-            image = drawSvg(resource, pixels);
-            keepLater(key, image);
+            const QByteArray key = pictureCache::resourceKey(resource, pixels, ratio);
+            image = pictureCache::load(key, pixels);
+            if (image.isNull()) {
+                image = drawSvg(resource, pixels);
+                keepLater(key, image);
+            }
         }
         pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(ratio);

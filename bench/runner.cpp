@@ -418,13 +418,20 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
             if (b.ok && g.ok && !std::isnan(b.paintedMs) && !std::isnan(g.paintedMs))
                 firstRatios.push_back(g.paintedMs / b.paintedMs);
         }
+        const Stats fr = stats(firstRatios);
         rows.push_back({"1. the same, first start (no pictures kept yet), " + p.name, spread(stats(first), "ms"),
-                        "bare label as above", spread(stats(firstRatios), "x", 2), "-", "-"});
+                        "bare label as above", spread(fr, "x", 2), "<= 1.2x",
+                        verdict(fr.empty() ? std::nullopt : std::optional(fr.median <= 1.2))});
 
-        std::vector<double> rss, cycleMs, anon, file;
-        // Not counted: it keeps the pictures of a whole cycle, as a player's first race does.
+        // A player's first race cycle draws its pictures and keeps them; every later one reads
+        // them back. Both in turn, as the start-ups are.
+        std::vector<double> rss, firstRss, cycleMs, anon, file;
         runner.run("bench_cycle", {}, p, 120);
         for (int i = 0; i < opt.cycles; ++i) {
+            runner.forgetPictures();
+            const RunResult d = runner.run("bench_cycle", {}, p, 120);
+            if (d.ok)
+                firstRss.push_back(d.maxRssKb / 1024.0);
             const RunResult c = runner.run("bench_cycle", {}, p, 120);
             if (!c.ok)
                 continue;
@@ -436,11 +443,15 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
                 file.push_back(m[3] / 1024.0);
             }
         }
-        const Stats m = stats(rss), ref = stats(bareRss);
-        const double ratio = m.median / ref.median;
-        rows.push_back({"2. peak memory, whole race cycle, " + p.name, spread(m, "MB"),
-                        spread(ref, "MB") + " bare label", format("%.2fx", ratio), "<= 1.3x",
-                        verdict(std::isnan(ratio) ? std::nullopt : std::optional(ratio <= 1.3))});
+        const Stats ref = stats(bareRss);
+        for (const auto& [figure, values] : {std::pair{"2. peak memory, whole race cycle, ", &rss},
+                                             std::pair{"2. the same, first cycle (no pictures kept yet), ", &firstRss}}) {
+            const Stats m = stats(*values);
+            const double ratio = m.median / ref.median;
+            rows.push_back({figure + p.name, spread(m, "MB"), spread(ref, "MB") + " bare label",
+                            format("%.2fx", ratio), "<= 1.25x",
+                            verdict(std::isnan(ratio) ? std::nullopt : std::optional(ratio <= 1.25))});
+        }
         if (!cycleMs.empty())
             runner.note(format("The race cycle on %s took %s from process start to the next race window; "
                                "resident at its end %s heap and stack + %s mapped files (libraries, "
@@ -699,7 +710,7 @@ int main(int argc, char** argv)
     runner.startXvfb();
     std::vector<Row> rows;
     std::fprintf(stderr, "Measuring (about %d s)...\n",
-                 opt.runs * 3 + opt.cycles * 20 + opt.waitRounds * (opt.waitSeconds + 1) * 16 + opt.races * 30 + 20);
+                 opt.runs * 3 + opt.cycles * 40 + opt.waitRounds * (opt.waitSeconds + 1) * 16 + opt.races * 30 + 20);
     if (part("rules"))
         rules(runner, rows);
     if (part("startup"))

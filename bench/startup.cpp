@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "probe.h"
+#include "ui/picture.h"
 #include "windows/frmStart.h"
 #include "windows/game.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
         return 1; // another game holds this folder: nothing to measure
     gx::bench::onFirstPaint(game.shell().find<gx::frmStart>(), [] {
         gx::bench::printMemory("painted");
+        // What the game does in its next pass, so that the next run finds the pictures kept.
+        gx::keepDrawnPictures();
         gx::bench::finish();
     });
     return app.exec();

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>zahlt das %1-Fache des Einsatzes, der Einsatz inbegriffen</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Bisher wurde nichts gesagt.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 nennt das Geld jedes Spielers und wer dran ist, F3 wiederholt die letzte Meldung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 Dollar</numerusform>
+            <numerusform>%1, %2 Dollar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Stand: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 ist dran.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -81,6 +117,11 @@ jedem Qt-Programm.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex läuft bereits. Spielen Sie im geöffneten Fenster weiter.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Es läuft kein Spiel. Wählen Sie „Neues Spiel“ im Menü „Datei“.</translation>
     </message>
 </context>
 <context>
@@ -230,8 +271,16 @@ jedem Qt-Programm.</translation>
         <translation>Gallivex konnte %1 nicht speichern: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Das Spiel geht weiter, aber was nicht gespeichert werden konnte, behält seinen bisherigen Inhalt.</translation>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex konnte %1 nicht ganz so lesen, wie es die Datei schreibt: Das Spiel geht mit dem weiter, was es zuletzt hineingeschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex konnte %1 nicht ganz so lesen, wie es die Datei schreibt: Das Spiel geht für das Unlesbare mit den Anfangswerten weiter.</translation>
+    </message>
+    <message>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Das Spiel geht mit dem weiter, was es speichern wollte, aber die Datei auf der Festplatte behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
@@ -380,15 +429,21 @@ jedem Qt-Programm.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Die Bestenliste wurde gelöscht.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 Dollar auf %2 zum Sieg.</translation>
+        <translation>
+            <numerusform>%1 Dollar auf %2 zum Sieg.</numerusform>
+            <numerusform>%1 Dollar auf %2 zum Sieg.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 Dollar auf %2, Plätze %3 bis %4.</translation>
+        <translation>
+            <numerusform>%1 Dollar auf %2, Plätze %3 bis %4.</numerusform>
+            <numerusform>%1 Dollar auf %2, Plätze %3 bis %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +466,13 @@ jedem Qt-Programm.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Wetten für das Rennen in %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, Sie sind dran: %2 Dollar.</translation>
+        <translation>
+            <numerusform>%1, Sie sind dran: %2 Dollar.</numerusform>
+            <numerusform>%1, Sie sind dran: %2 Dollar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -508,6 +566,24 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>Scroll the help page</source>
         <translation>Hilfeseite blättern</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Was die Wetten zahlen:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Eine verlorene Wette kostet ihren Einsatz.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -523,10 +599,13 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 Dollar</translation>
+        <translation>
+            <numerusform>%1. %2, %3 Dollar</numerusform>
+            <numerusform>%1. %2, %3 Dollar</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +773,38 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Zieleinlauf: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 gewinnt %2 Dollar, hat jetzt %3 Dollar.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 verliert %2 Dollar, hat jetzt %3 Dollar.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 behält %2 Dollar.</translation>
+        <translation>
+            <numerusform>%1 behält %2 Dollar.</numerusform>
+            <numerusform>%1 behält %2 Dollar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 Dollar</numerusform>
+            <numerusform>%1 Dollar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 gewinnt %2 Dollar, hat jetzt %3.</numerusform>
+            <numerusform>%1 gewinnt %2 Dollar, hat jetzt %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 verliert %2 Dollar, hat jetzt %3.</numerusform>
+            <numerusform>%1 verliert %2 Dollar, hat jetzt %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>paga %1 veces la apuesta, apuesta incluida</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Todavía no se ha dicho nada.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 dice el dinero de cada jugador y a quién le toca, F3 repite la última noticia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dólar</numerusform>
+            <numerusform>%1, %2 dólares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Clasificación: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Le toca a %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -16,7 +52,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, un juego de apuestas hípicas para uno a cuatro jugadores.
 El juego guarda sus archivos en la carpeta en la que arranca; la orden gallivex
 lo arranca en $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Las opciones propias de Qt (-platform, -display, -style, -reverse ...) funcionan
+Las opciones propias de Qt (-platform, -display, -style, -reverse...) funcionan
 como en cualquier programa Qt.</translation>
     </message>
     <message>
@@ -81,6 +117,11 @@ como en cualquier programa Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex ya está en marcha. Siga jugando en la ventana abierta.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>No hay ninguna partida en curso. Elija «Nueva partida» en el menú «Archivo».</translation>
     </message>
 </context>
 <context>
@@ -230,8 +271,16 @@ como en cualquier programa Qt.</translation>
         <translation>Gallivex no ha podido guardar %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>La partida sigue, pero lo que no se ha podido guardar conserva su contenido anterior.</translation>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex no pudo leer todo %1 tal como lo escribe: el juego sigue con lo último que escribió allí.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex no pudo leer todo %1 tal como lo escribe: el juego sigue con los valores iniciales para lo que no pudo leer.</translation>
+    </message>
+    <message>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>El juego sigue con lo que quería guardar, pero el archivo del disco conserva su contenido anterior.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +291,7 @@ como en cualquier programa Qt.</translation>
     </message>
     <message>
         <source>Enter your money !</source>
-        <translation>¡Introduzca su apuesta!</translation>
+        <translation>¡Introduzca el importe!</translation>
     </message>
     <message>
         <source>Choose a horse !</source>
@@ -318,11 +367,11 @@ como en cualquier programa Qt.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>1.º       Coloc. 1     Coloc. 2    Coloc. 3          </translation>
+        <translation>1.º       Tramo 1    Tramo 2     Tramo 3           </translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Próxima carrera ...</translation>
+        <translation>Próxima carrera...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -380,19 +429,25 @@ como en cualquier programa Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Se han borrado los récords.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares a %2 ganador.</translation>
+        <translation>
+            <numerusform>%1 dólar a %2 ganador.</numerusform>
+            <numerusform>%1 dólares a %2 ganador.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares a %2, puestos %3 a %4.</translation>
+        <translation>
+            <numerusform>%1 dólar a %2, puestos %3 a %4.</numerusform>
+            <numerusform>%1 dólares a %2, puestos %3 a %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Colocado %1, puestos %2 a %3</translation>
+        <translation>Tramo %1, puestos %2 a %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -411,10 +466,13 @@ como en cualquier programa Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Apuestas para la carrera de %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, su turno: %2 dólares.</translation>
+        <translation>
+            <numerusform>%1, su turno: %2 dólar.</numerusform>
+            <numerusform>%1, su turno: %2 dólares.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -474,7 +532,7 @@ Al arrancar verá una ventana de información y luego la ventana principal. Empi
     <message>
         <source>What you see now is the Race Option window. Here you can enter your bets and insets. You don&apos;t have to enter a higher inset as your own capital. If you have choosed the horse and the place of it and the inset, click on &apos;Place Horse&apos; to enter your second bet.
 Note: If you don&apos;t want to make a bet, click on &apos;Ready with Placing&apos; and your bets are finished.</source>
-        <translation>Ahora ve la ventana de apuestas. Aquí introduce sus apuestas e importes. No puede apostar más de lo que tiene. Cuando haya elegido caballo, tipo de apuesta e importe, pulse «Apostar»; después puede introducir la siguiente apuesta.
+        <translation>Ahora está en la ventana de apuestas. Aquí puede introducir sus apuestas e importes. No puede apostar más de lo que tiene. Cuando haya elegido caballo, tipo de apuesta e importe, pulse «Apostar»; después puede introducir la siguiente apuesta.
 Nota: si no quiere apostar, o no más, pulse «Listo».</translation>
     </message>
     <message>
@@ -489,7 +547,7 @@ Nota: si no quiere apostar, o no más, pulse «Listo».</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>En la ventana siguiente corren 10 caballos por la victoria. En la ventana «Favoritos» verá qué caballo es el mejor en cada distancia. Tras la carrera verá el resultado y el nuevo saldo de cada jugador. Quien se queda sin dinero, queda eliminado. Quien ha ganado mucho dinero se inscribe en los récords con «Inscribir en los récords» del menú «Archivo».
+        <translation>En la ventana siguiente corren 10 caballos por la victoria. En la ventana «Favoritos» verá qué caballo es el mejor en cada distancia. Tras la carrera verá el resultado y el nuevo saldo de cada jugador. Quien se queda sin dinero queda eliminado. Quien ha ganado mucho dinero puede inscribirse en los récords con «Inscribir en los récords» del menú «Archivo».
 ¡Brannoc le desea que se divierta!</translation>
     </message>
     <message>
@@ -497,8 +555,7 @@ Lot of fun by playing whishes Brannoc.</source>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contacto
-Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tiene una pregunta sobre el juego, diríjase a:
-Encontrará más detalles en el archivo README.</translation>
+Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tiene una pregunta sobre el juego, en el archivo README encontrará a quién dirigirse.</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -507,6 +564,24 @@ Encontrará más detalles en el archivo README.</translation>
     <message>
         <source>Scroll the help page</source>
         <translation>Desplazar la ayuda</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de la ayuda</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Lo que pagan las apuestas:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Una apuesta perdida cuesta lo apostado.</translation>
     </message>
 </context>
 <context>
@@ -523,10 +598,13 @@ Encontrará más detalles en el archivo README.</translation>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dólares</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dólar</numerusform>
+            <numerusform>%1. %2, %3 dólares</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +772,38 @@ Encontrará más detalles en el archivo README.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Orden de llegada: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 gana %2 dólares, ahora tiene %3 dólares.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 pierde %2 dólares, ahora tiene %3 dólares.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 conserva %2 dólares.</translation>
+        <translation>
+            <numerusform>%1 conserva %2 dólar.</numerusform>
+            <numerusform>%1 conserva %2 dólares.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dólar</numerusform>
+            <numerusform>%1 dólares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 gana %2 dólar, ahora tiene %3.</numerusform>
+            <numerusform>%1 gana %2 dólares, ahora tiene %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 pierde %2 dólar, ahora tiene %3.</numerusform>
+            <numerusform>%1 pierde %2 dólares, ahora tiene %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>paie %1 fois la mise, mise comprise</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Rien n&apos;a encore été dit.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 donne l&apos;argent de chaque joueur et à qui c&apos;est le tour, F3 répète la dernière nouvelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dollar</numerusform>
+            <numerusform>%1, %2 dollars</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Classement&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>C&apos;est au tour de %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -16,8 +52,8 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, un jeu de paris hippiques pour un à quatre joueurs.
 Le jeu garde ses fichiers dans le dossier où il démarre&#xa0;; la commande gallivex
 le démarre dans $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Les options de Qt (-platform, -display, -style, -reverse ...) agissent comme
-dans tout programme Qt.</translation>
+Les options de Qt (-platform, -display, -style, -reverse...) fonctionnent
+comme dans tout programme Qt.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -81,6 +117,11 @@ dans tout programme Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex est déjà lancé. Continuez à jouer dans la fenêtre ouverte.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Aucune partie en cours. Choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -230,8 +271,16 @@ dans tout programme Qt.</translation>
         <translation>Gallivex n&apos;a pas pu enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>La partie continue, mais ce qui n&apos;a pas pu être enregistré garde son contenu précédent.</translation>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit&#xa0;: le jeu continue avec ce qu&apos;il y a écrit en dernier.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex n&apos;a pas pu lire tout %1 tel qu&apos;il l&apos;écrit&#xa0;: le jeu continue avec les valeurs de départ pour ce qu&apos;il n&apos;a pas pu lire.</translation>
+    </message>
+    <message>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Le jeu continue avec ce qu&apos;il voulait enregistrer, mais le fichier sur le disque garde son contenu précédent.</translation>
     </message>
 </context>
 <context>
@@ -318,11 +367,11 @@ dans tout programme Qt.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>1er      Placé 1      Placé 2      Placé 3          </translation>
+        <translation>1er      Tranche&#x202f;1  Tranche&#x202f;2  Tranche&#x200a;3          </translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Prochaine course ...</translation>
+        <translation>Prochaine course...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -366,7 +415,7 @@ dans tout programme Qt.</translation>
     </message>
     <message>
         <source>Two or more Players have the same money, so I can&apos;t add !</source>
-        <translation>Plusieurs joueurs sont en tête avec autant d&apos;argent, je ne peux donc inscrire personne&#xa0;!</translation>
+        <translation>Plusieurs joueurs sont à égalité en tête&#xa0;: je ne peux inscrire personne&#xa0;!</translation>
     </message>
     <message>
         <source>Your money is to low for High Score list !</source>
@@ -380,19 +429,25 @@ dans tout programme Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Le palmarès a été effacé.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollars sur %2 gagnant.</translation>
+        <translation>
+            <numerusform>%1 dollar sur %2 gagnant.</numerusform>
+            <numerusform>%1 dollars sur %2 gagnant.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollars sur %2, places %3 à %4.</translation>
+        <translation>
+            <numerusform>%1 dollar sur %2, places %3 à %4.</numerusform>
+            <numerusform>%1 dollars sur %2, places %3 à %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Placé %1, places %2 à %3</translation>
+        <translation>Tranche %1, places %2 à %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -411,10 +466,13 @@ dans tout programme Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Paris pour la course de %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, à vous&#xa0;: %2 dollars.</translation>
+        <translation>
+            <numerusform>%1, à vous&#xa0;: %2 dollar.</numerusform>
+            <numerusform>%1, à vous&#xa0;: %2 dollars.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -433,7 +491,7 @@ dans tout programme Qt.</translation>
 2. Foreword
 3. Playing the game
 4. Followers</source>
-        <translation>1. Configuration
+        <translation>1. Configuration requise
 2. Avant-propos
 3. Le jeu
 4. Contact</translation>
@@ -444,7 +502,7 @@ Pentium min. 30MHz
 Microsoft Windows 95/98
 Maus
 Qt 6 run-time libraries</source>
-        <translation>1. Configuration
+        <translation>1. Configuration requise
 Pentium 30 MHz minimum
 Microsoft Windows 95/98
 Souris
@@ -489,16 +547,15 @@ Remarque&#xa0;: si vous ne voulez pas ou plus parier, cliquez sur «&#xa0;Termin
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>Dans la fenêtre suivante, 10 chevaux courent pour la victoire. La fenêtre «&#xa0;Favoris&#xa0;» montre quel cheval est le meilleur sur quelle distance. Après la course, vous voyez l&apos;arrivée et le nouveau solde de chaque joueur. Un joueur sans argent est éliminé. Qui a gagné beaucoup d&apos;argent s&apos;inscrit au palmarès avec «&#xa0;Inscrire au palmarès&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».
-Brannoc vous souhaite bien du plaisir&#xa0;!</translation>
+        <translation>Dans la fenêtre suivante, 10 chevaux courent pour la victoire. La fenêtre «&#xa0;Favoris&#xa0;» montre quel cheval est le meilleur sur quelle distance. Après la course, vous voyez l&apos;arrivée et le nouveau solde de chaque joueur. Un joueur sans argent est éliminé. Le joueur qui a gagné beaucoup d&apos;argent peut s&apos;inscrire au palmarès avec «&#xa0;Inscrire au palmarès&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».
+Brannoc vous souhaite bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>4. Followers
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contact
-Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout une erreur ou si vous avez une question sur le jeu, adressez-vous à&#xa0;:
-Vous trouverez les détails dans le fichier README.</translation>
+Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout une erreur ou si vous avez une question sur le jeu, le fichier README vous indique qui contacter.</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -507,6 +564,24 @@ Vous trouverez les détails dans le fichier README.</translation>
     <message>
         <source>Scroll the help page</source>
         <translation>Faire défiler l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Ce que paient les paris&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Un pari perdu coûte sa mise.</translation>
     </message>
 </context>
 <context>
@@ -523,10 +598,13 @@ Vous trouverez les détails dans le fichier README.</translation>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dollars</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dollar</numerusform>
+            <numerusform>%1. %2, %3 dollars</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +772,38 @@ Vous trouverez les détails dans le fichier README.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Arrivée&#xa0;: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 gagne %2 dollars, a maintenant %3 dollars.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 perd %2 dollars, a maintenant %3 dollars.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 garde %2 dollars.</translation>
+        <translation>
+            <numerusform>%1 garde %2 dollar.</numerusform>
+            <numerusform>%1 garde %2 dollars.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollar</numerusform>
+            <numerusform>%1 dollars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 gagne %2 dollar et a maintenant %3.</numerusform>
+            <numerusform>%1 gagne %2 dollars et a maintenant %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 perd %2 dollar et a maintenant %3.</numerusform>
+            <numerusform>%1 perd %2 dollars et a maintenant %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -795,7 +891,7 @@ Vous trouverez les détails dans le fichier README.</translation>
     <name>gx::venues</name>
     <message>
         <source>Manhattan 1,5 Miles</source>
-        <translation>Manhattan 1,5 mille</translation>
+        <translation>Manhattan 1,5 mile</translation>
     </message>
     <message>
         <source>1,5 Miles</source>
@@ -803,7 +899,7 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>Cicago 1,0 Miles</source>
-        <translation>Chicago 1,0 mille</translation>
+        <translation>Chicago 1,0 mile</translation>
     </message>
     <message>
         <source>1,0 Miles</source>
@@ -811,11 +907,11 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>Cicago      1,0 Miles</source>
-        <translation>Chicago      1,0 mille</translation>
+        <translation>Chicago      1,0 mile</translation>
     </message>
     <message>
         <source>New York 2,5 Miles</source>
-        <translation>New York 2,5 milles</translation>
+        <translation>New York 2,5 miles</translation>
     </message>
     <message>
         <source>2,5 Miles</source>
@@ -823,23 +919,23 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>New York      2,5 Miles</source>
-        <translation>New York      2,5 milles</translation>
+        <translation>New York      2,5 miles</translation>
     </message>
     <message>
         <source>St. Louis 2,5 Miles</source>
-        <translation>St. Louis 2,5 milles</translation>
+        <translation>Saint-Louis 2,5 miles</translation>
     </message>
     <message>
         <source>St. Louis      2,5 Miles</source>
-        <translation>St. Louis      2,5 milles</translation>
+        <translation>Saint-Louis      2,5 miles</translation>
     </message>
     <message>
         <source>Las Vegas 1,5 Miles</source>
-        <translation>Las Vegas 1,5 mille</translation>
+        <translation>Las Vegas 1,5 mile</translation>
     </message>
     <message>
         <source>Boston 2,0 Miles</source>
-        <translation>Boston 2,0 milles</translation>
+        <translation>Boston 2,0 miles</translation>
     </message>
     <message>
         <source>2,0 Miles</source>
@@ -847,15 +943,15 @@ Vous trouverez les détails dans le fichier README.</translation>
     </message>
     <message>
         <source>Boston       2,0 Miles</source>
-        <translation>Boston       2,0 milles</translation>
+        <translation>Boston       2,0 miles</translation>
     </message>
     <message>
         <source>Virginia 1,0 Miles</source>
-        <translation>Virginie 1,0 mille</translation>
+        <translation>Virginie 1,0 mile</translation>
     </message>
     <message>
         <source>Virginia     1,0 Miles</source>
-        <translation>Virginie     1,0 mille</translation>
+        <translation>Virginie     1,0 mile</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>paga %1 volte la puntata, puntata compresa</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Non è stato ancora detto nulla.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 dice il denaro di ogni giocatore e a chi tocca, F3 ripete l&apos;ultima notizia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dollaro</numerusform>
+            <numerusform>%1, %2 dollari</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Classifica: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Tocca a %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -16,7 +52,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, un gioco di scommesse ippiche da uno a quattro giocatori.
 Il gioco tiene i suoi file nella cartella in cui parte; il comando gallivex lo
 avvia in $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Le opzioni di Qt (-platform, -display, -style, -reverse ...) valgono come in
+Le opzioni di Qt (-platform, -display, -style, -reverse...) valgono come in
 ogni programma Qt.</translation>
     </message>
     <message>
@@ -81,6 +117,11 @@ ogni programma Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex è già in esecuzione. Continua a giocare nella finestra aperta.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Nessuna partita in corso. Scegli «Nuova partita» dal menu «File».</translation>
     </message>
 </context>
 <context>
@@ -230,8 +271,16 @@ ogni programma Qt.</translation>
         <translation>Gallivex non è riuscito a salvare %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Il gioco continua, ma ciò che non è stato salvato mantiene il contenuto precedente.</translation>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex non ha potuto leggere tutto %1 come lo scrive: il gioco prosegue con ciò che vi ha scritto per ultimo.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex non ha potuto leggere tutto %1 come lo scrive: il gioco prosegue con i valori iniziali per ciò che non ha potuto leggere.</translation>
+    </message>
+    <message>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Il gioco prosegue con ciò che voleva salvare, ma il file sul disco conserva il contenuto precedente.</translation>
     </message>
 </context>
 <context>
@@ -318,11 +367,11 @@ ogni programma Qt.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>1°        Piazz. 1     Piazz. 2     Piazz. 3          </translation>
+        <translation>1°        Fascia 1     Fascia 2    Fascia 3          </translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Prossima corsa ...</translation>
+        <translation>Prossima corsa...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -380,19 +429,25 @@ ogni programma Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>La classifica è stata cancellata.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollari su %2 vincente.</translation>
+        <translation>
+            <numerusform>%1 dollaro su %2 vincente.</numerusform>
+            <numerusform>%1 dollari su %2 vincente.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollari su %2, posti da %3 a %4.</translation>
+        <translation>
+            <numerusform>%1 dollaro su %2, posti da %3 a %4.</numerusform>
+            <numerusform>%1 dollari su %2, posti da %3 a %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Piazzato %1, posti da %2 a %3</translation>
+        <translation>Fascia %1, posti da %2 a %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -411,10 +466,13 @@ ogni programma Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Scommesse per la corsa di %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, tocca a te: %2 dollari.</translation>
+        <translation>
+            <numerusform>%1, tocca a te: %2 dollaro.</numerusform>
+            <numerusform>%1, tocca a te: %2 dollari.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -489,7 +547,7 @@ Nota: se non vuoi scommettere, o non più, fai clic su «Fine».</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>Nella finestra seguente 10 cavalli corrono per la vittoria. Nella finestra «Favoriti» vedi quale cavallo è il migliore su ogni distanza. Dopo la corsa vedi l&apos;ordine d&apos;arrivo e il nuovo saldo di ogni giocatore. Chi resta senza soldi è eliminato. Chi ha vinto molti soldi può entrare in classifica con «Registra in classifica» nel menu «File».
+        <translation>Nella finestra seguente 10 cavalli corrono per la vittoria. Nella finestra «Favoriti» vedi quale cavallo è il migliore su ogni distanza. Dopo la corsa vedi l&apos;ordine d&apos;arrivo e il nuovo saldo di ogni giocatore. Chi resta senza soldi è eliminato dal gioco. Il giocatore che ha vinto molti soldi può entrare nella classifica dei migliori con «Registra in classifica» nel menu «File».
 Buon divertimento da Brannoc!</translation>
     </message>
     <message>
@@ -497,8 +555,7 @@ Buon divertimento da Brannoc!</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Contatti
-Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o hai una domanda sul gioco, rivolgiti a:
-Per i dettagli vedi il file README.</translation>
+Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o hai una domanda sul gioco, nel file README trovi a chi rivolgerti.</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -507,6 +564,24 @@ Per i dettagli vedi il file README.</translation>
     <message>
         <source>Scroll the help page</source>
         <translation>Scorri la guida</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Quanto pagano le scommesse:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Una scommessa persa costa la sua puntata.</translation>
     </message>
 </context>
 <context>
@@ -523,10 +598,13 @@ Per i dettagli vedi il file README.</translation>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dollari</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dollaro</numerusform>
+            <numerusform>%1. %2, %3 dollari</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +772,38 @@ Per i dettagli vedi il file README.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Ordine d&apos;arrivo: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 vince %2 dollari, ora ha %3 dollari.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 perde %2 dollari, ora ha %3 dollari.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 resta con %2 dollari.</translation>
+        <translation>
+            <numerusform>%1 resta con %2 dollaro.</numerusform>
+            <numerusform>%1 resta con %2 dollari.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollaro</numerusform>
+            <numerusform>%1 dollari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 vince %2 dollaro, ora ha %3.</numerusform>
+            <numerusform>%1 vince %2 dollari, ora ha %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 perde %2 dollaro, ora ha %3.</numerusform>
+            <numerusform>%1 perde %2 dollari, ora ha %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>betaalt %1 keer de inzet, de inzet inbegrepen</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Er is nog niets gezegd.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 zegt het geld van elke speler en wie aan de beurt is, F3 herhaalt het laatste nieuws.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dollar</numerusform>
+            <numerusform>%1, %2 dollar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Stand: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -81,6 +117,11 @@ in elk Qt-programma.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex draait al. Speel verder in het geopende venster.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Er loopt geen spel. Kies ‘Nieuw spel’ in het menu ‘Bestand’.</translation>
     </message>
 </context>
 <context>
@@ -230,8 +271,16 @@ in elk Qt-programma.</translation>
         <translation>Gallivex kon %1 niet opslaan: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Het spel gaat door, maar wat niet opgeslagen kon worden, houdt zijn vorige inhoud.</translation>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex kon %1 niet helemaal lezen zoals het dat bestand schrijft: het spel gaat verder met wat het er het laatst in schreef.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex kon %1 niet helemaal lezen zoals het dat bestand schrijft: het spel gaat verder met de beginwaarden voor wat het niet kon lezen.</translation>
+    </message>
+    <message>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Het spel gaat verder met wat het wilde opslaan, maar het bestand op de schijf houdt zijn eerdere inhoud.</translation>
     </message>
 </context>
 <context>
@@ -262,7 +311,7 @@ in elk Qt-programma.</translation>
     <message>
         <source>Choose the Place for          the next Race</source>
         <extracomment>Ten blanks end the first line: the label is just wide enough for the words before them.</extracomment>
-        <translation>Waar is de volgende          race?</translation>
+        <translation>Kies de baan voor          de volgende race</translation>
     </message>
     <message>
         <source>Choosing the Place</source>
@@ -318,7 +367,7 @@ in elk Qt-programma.</translation>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
         <extracomment>The caption of the frame of bet kinds, four headings over four columns of kinds. The columns stand where the English headings start: the blanks between the headings put each over its column.</extracomment>
-        <translation>Winn.  Plaats 1     Plaats 2    Plaats 3           </translation>
+        <translation>Winn.  Poule 1      Poule 2     Poule 3            </translation>
     </message>
     <message>
         <source>Next Race ...</source>
@@ -380,19 +429,25 @@ in elk Qt-programma.</translation>
         <source>High Score Clearing - successful </source>
         <translation>De ranglijst is gewist.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollar op %2 als winnaar.</translation>
+        <translation>
+            <numerusform>%1 dollar op %2 als winnaar.</numerusform>
+            <numerusform>%1 dollar op %2 als winnaar.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dollar op %2, plaats %3 tot %4.</translation>
+        <translation>
+            <numerusform>%1 dollar op %2, plaatsen %3 tot en met %4.</numerusform>
+            <numerusform>%1 dollar op %2, plaatsen %3 tot en met %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
-        <translation>Plaats %1, plaatsen %2 tot %3</translation>
+        <translation>Poule %1, plaatsen %2 tot en met %3</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -411,10 +466,13 @@ in elk Qt-programma.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Inzetten voor de race in %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, jij bent aan de beurt: %2 dollar.</translation>
+        <translation>
+            <numerusform>%1, jij bent aan de beurt: %2 dollar.</numerusform>
+            <numerusform>%1, jij bent aan de beurt: %2 dollar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -489,8 +547,8 @@ Let op: wil je niet (meer) wedden, klik dan op ‘Klaar’.</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>In het volgende venster lopen 10 paarden om de zege. In het venster ‘Toppaarden’ zie je welk paard op welke afstand het beste is. Na de race zie je de uitslag en het nieuwe saldo van elke speler. Wie geen geld meer heeft, valt af. Wie veel geld heeft gewonnen, zet zich met ‘Op de ranglijst zetten’ in het menu ‘Bestand’ op de ranglijst.
-Veel speelplezier gewenst door Brannoc.</translation>
+        <translation>In het volgende venster lopen 10 paarden om de zege. In het venster ‘Toppaarden’ zie je welk paard op welke afstand het beste is. Na de race zie je de uitslag en het nieuwe saldo van elke speler. Wie geen geld meer heeft, valt af. Wie veel geld heeft gewonnen, kan zich met ‘Op de ranglijst zetten’ in het menu ‘Bestand’ op de ranglijst zetten.
+Brannoc wenst je veel speelplezier!</translation>
     </message>
     <message>
         <source>4. Followers
@@ -508,6 +566,24 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>Scroll the help page</source>
         <translation>Door de helppagina bladeren</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Helptekst</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Wat de weddenschappen uitbetalen:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Een verloren weddenschap kost de inzet.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -523,10 +599,13 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dollar</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dollar</numerusform>
+            <numerusform>%1. %2, %3 dollar</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +773,38 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Uitslag: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 wint %2 dollar en heeft nu %3 dollar.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 verliest %2 dollar en heeft nu %3 dollar.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 houdt %2 dollar.</translation>
+        <translation>
+            <numerusform>%1 houdt %2 dollar.</numerusform>
+            <numerusform>%1 houdt %2 dollar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dollar</numerusform>
+            <numerusform>%1 dollar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 wint %2 dollar en heeft nu %3.</numerusform>
+            <numerusform>%1 wint %2 dollar en heeft nu %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 verliest %2 dollar en heeft nu %3.</numerusform>
+            <numerusform>%1 verliest %2 dollar en heeft nu %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>wypłaca %1-krotność stawki, razem ze stawką</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Jeszcze nic nie zostało powiedziane.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 podaje pieniądze każdego gracza i czyja jest kolej, F3 powtarza ostatnią wiadomość.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dolar</numerusform>
+            <numerusform>%1, %2 dolary</numerusform>
+            <numerusform>%1, %2 dolarów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Stan gry: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Kolej gracza %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -16,7 +53,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, gra w zakłady na wyścigach konnych dla jednego do czterech graczy.
 Gra przechowuje pliki w folderze, w którym ją uruchomiono; polecenie gallivex
 uruchamia ją w $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-Własne opcje Qt (-platform, -display, -style, -reverse ...) działają jak
+Własne opcje Qt (-platform, -display, -style, -reverse...) działają jak
 w każdym programie Qt.</translation>
     </message>
     <message>
@@ -81,6 +118,11 @@ w każdym programie Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>Gallivex jest już uruchomiony. Graj dalej w otwartym oknie.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Żadna gra nie trwa. Wybierz „Nowa gra” z menu „Plik”.</translation>
     </message>
 </context>
 <context>
@@ -231,15 +273,23 @@ w każdym programie Qt.</translation>
         <translation>Gallivex nie mógł zapisać %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>Gra toczy się dalej, ale to, czego nie udało się zapisać, zachowuje poprzednią zawartość.</translation>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>Gallivex nie mógł odczytać całego pliku %1 tak, jak go zapisuje: gra toczy się dalej z tym, co ostatnio do niego zapisała.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>Gallivex nie mógł odczytać całego pliku %1 tak, jak go zapisuje: gra toczy się dalej z wartościami początkowymi w miejsce tego, czego nie dało się odczytać.</translation>
+    </message>
+    <message>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>Gra toczy się dalej z tym, co chciała zapisać, ale plik na dysku zachowuje swoją wcześniejszą zawartość.</translation>
     </message>
 </context>
 <context>
     <name>gx::bets</name>
     <message>
         <source>Win</source>
-        <translation>1.</translation>
+        <translation>Zw.</translation>
     </message>
     <message>
         <source>Enter your money !</source>
@@ -290,7 +340,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Player Two bets...</source>
-        <translation>Gracz 2 obstawia ...</translation>
+        <translation>Gracz 2 obstawia...</translation>
     </message>
     <message>
         <source>Player Three:</source>
@@ -302,7 +352,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Player Three bets...</source>
-        <translation>Gracz 3 obstawia ...</translation>
+        <translation>Gracz 3 obstawia...</translation>
     </message>
     <message>
         <source>Player Four:</source>
@@ -314,7 +364,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Player Four bets...</source>
-        <translation>Gracz 4 obstawia ...</translation>
+        <translation>Gracz 4 obstawia...</translation>
     </message>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
@@ -323,7 +373,7 @@ w każdym programie Qt.</translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Kolejna gonitwa ...</translation>
+        <translation>Kolejna gonitwa...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -381,15 +431,23 @@ w każdym programie Qt.</translation>
         <source>High Score Clearing - successful </source>
         <translation>Tabela wyników została wyczyszczona.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dolarów na zwycięstwo konia %2.</translation>
+        <translation>
+            <numerusform>%1 dolar na zwycięstwo konia %2.</numerusform>
+            <numerusform>%1 dolary na zwycięstwo konia %2.</numerusform>
+            <numerusform>%1 dolarów na zwycięstwo konia %2.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dolarów na konia %2, miejsca od %3 do %4.</translation>
+        <translation>
+            <numerusform>%1 dolar na konia %2, miejsca od %3 do %4.</numerusform>
+            <numerusform>%1 dolary na konia %2, miejsca od %3 do %4.</numerusform>
+            <numerusform>%1 dolarów na konia %2, miejsca od %3 do %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -412,10 +470,14 @@ w każdym programie Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Zakłady na gonitwę: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, twoja kolej: %2 dolarów.</translation>
+        <translation>
+            <numerusform>%1, twoja kolej: %2 dolar.</numerusform>
+            <numerusform>%1, twoja kolej: %2 dolary.</numerusform>
+            <numerusform>%1, twoja kolej: %2 dolarów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -446,7 +508,7 @@ Microsoft Windows 95/98
 Maus
 Qt 6 run-time libraries</source>
         <translation>1. Wymagania systemowe
-Pentium od 30 MHz
+Pentium od 30&#xa0;MHz
 Microsoft Windows 95/98
 Mysz
 Biblioteki Qt 6</translation>
@@ -455,13 +517,13 @@ Biblioteki Qt 6</translation>
         <source>2. Foreword
 Gallivex Version 1.0 is a Horse-Racing-Simulation for up to 4 players. The sense of the game is to get the most money.</source>
         <translation>2. Wstęp
-Gallivex w wersji 1.0 to symulacja wyścigów konnych dla maksymalnie 4 graczy. Celem gry jest zdobycie jak najwięcej pieniędzy.</translation>
+Gallivex w&#xa0;wersji&#xa0;1.0 to symulacja wyścigów konnych dla maksymalnie 4&#xa0;graczy. Celem gry jest zdobycie jak najwięcej pieniędzy.</translation>
     </message>
     <message>
         <source>3. Playing the game
 After programstart you can see an info window and then the main window. Start a new game by clicking &apos;New Game&apos; in the &apos;File&apos; folder. Enter now the number of the human players and select their names.</source>
         <translation>3. Gra
-Po uruchomieniu zobaczysz okno informacji, a potem okno główne. Nową grę zaczynasz poleceniem „Nowa gra” w menu „Plik”. Potem podaj liczbę ludzkich graczy i ich imiona.</translation>
+Po uruchomieniu zobaczysz okno informacji, a&#xa0;potem okno główne. Nową grę zaczynasz poleceniem „Nowa gra” w&#xa0;menu „Plik”. Potem podaj liczbę ludzkich graczy i&#xa0;ich imiona.</translation>
     </message>
     <message>
         <source>:/help/betting.svg</source>
@@ -475,7 +537,7 @@ Po uruchomieniu zobaczysz okno informacji, a potem okno główne. Nową grę zac
     <message>
         <source>What you see now is the Race Option window. Here you can enter your bets and insets. You don&apos;t have to enter a higher inset as your own capital. If you have choosed the horse and the place of it and the inset, click on &apos;Place Horse&apos; to enter your second bet.
 Note: If you don&apos;t want to make a bet, click on &apos;Ready with Placing&apos; and your bets are finished.</source>
-        <translation>Teraz widzisz okno zakładów. Tu wpisujesz zakłady i stawki. Nie możesz postawić więcej, niż masz. Gdy wybierzesz konia, rodzaj zakładu i stawkę, kliknij „Obstaw”; potem możesz wpisać kolejny zakład.
+        <translation>Teraz widzisz okno zakładów. Tu wpisujesz zakłady i&#xa0;stawki. Nie możesz postawić więcej, niż masz. Gdy wybierzesz konia, rodzaj zakładu i&#xa0;stawkę, kliknij „Obstaw”; potem możesz wpisać kolejny zakład.
 Uwaga: jeśli nie chcesz (już) obstawiać, kliknij „Gotowe”.</translation>
     </message>
     <message>
@@ -490,7 +552,7 @@ Uwaga: jeśli nie chcesz (już) obstawiać, kliknij „Gotowe”.</translation>
     <message>
         <source>In the next window 10 horses will  run to win the race. In the window &apos;Top Horses&apos; you can see which horse on which distance the best horse is. After the race you see the race results and the new capital of every player. If a player has no money then he will be shut from the game. If a player thinks he has got a lot of money he can add himself in the High Score-list by clicking &apos;Add To High Score&apos; in the &apos;File&apos; folder.
 Lot of fun by playing whishes Brannoc.</source>
-        <translation>W następnym oknie 10 koni walczy o zwycięstwo. W oknie „Najlepsze konie” widać, który koń jest najlepszy na jakim dystansie. Po gonitwie zobaczysz wyniki i nowy stan konta każdego gracza. Kto nie ma już pieniędzy, odpada z gry. Kto wygrał dużo pieniędzy, może wpisać się do tabeli wyników poleceniem „Wpisz do tabeli” w menu „Plik”.
+        <translation>W&#xa0;następnym oknie 10&#xa0;koni walczy o&#xa0;zwycięstwo. W&#xa0;oknie „Najlepsze konie” widać, który koń jest najlepszy na jakim dystansie. Po gonitwie zobaczysz wyniki i&#xa0;nowy stan konta każdego gracza. Kto nie ma już pieniędzy, odpada z&#xa0;gry. Kto wygrał dużo pieniędzy, może wpisać się do tabeli wyników poleceniem „Wpisz do tabeli” w&#xa0;menu „Plik”.
 Udanej zabawy życzy Brannoc.</translation>
     </message>
     <message>
@@ -498,8 +560,8 @@ Udanej zabawy życzy Brannoc.</translation>
 Gallivex was long tested and checked on errors. If you discover on or if you have a question to the game, contact:
 See the readme file for details.</source>
         <translation>4. Kontakt
-Gallivex był długo testowany i sprawdzany pod kątem błędów. Jeśli mimo to znajdziesz błąd albo masz pytanie o grę, napisz do twórców Gallivex.
-Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
+Gallivex był długo testowany i&#xa0;sprawdzany pod kątem błędów. Jeśli mimo to znajdziesz błąd albo masz pytanie o&#xa0;grę, napisz do twórców gry Gallivex.
+Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -508,6 +570,24 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
     <message>
         <source>Scroll the help page</source>
         <translation>Przewijanie strony pomocy</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Tekst pomocy</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Ile płacą zakłady:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Przegrany zakład kosztuje postawioną stawkę.</translation>
     </message>
 </context>
 <context>
@@ -524,10 +604,14 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dolarów</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dolar</numerusform>
+            <numerusform>%1. %2, %3 dolary</numerusform>
+            <numerusform>%1. %2, %3 dolarów</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -695,20 +779,42 @@ Jak się z nimi skontaktować, przeczytasz w pliku readme.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Kolejność na mecie: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 wygrywa %2 dolarów i ma teraz %3 dolarów.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 traci %2 dolarów i ma teraz %3 dolarów.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 zachowuje %2 dolarów.</translation>
+        <translation>
+            <numerusform>%1 zachowuje %2 dolara.</numerusform>
+            <numerusform>%1 zachowuje %2 dolary.</numerusform>
+            <numerusform>%1 zachowuje %2 dolarów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dolara</numerusform>
+            <numerusform>%1 dolary</numerusform>
+            <numerusform>%1 dolarów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 wygrywa %2 dolara i ma teraz %3.</numerusform>
+            <numerusform>%1 wygrywa %2 dolary i ma teraz %3.</numerusform>
+            <numerusform>%1 wygrywa %2 dolarów i ma teraz %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 traci %2 dolara i ma teraz %3.</numerusform>
+            <numerusform>%1 traci %2 dolary i ma teraz %3.</numerusform>
+            <numerusform>%1 traci %2 dolarów i ma teraz %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

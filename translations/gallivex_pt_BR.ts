@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>gx::Announcer</name>
+    <message>
+        <source>pays %1 times the stake, the stake included</source>
+        <extracomment>Spoken by a screen reader, never shown: what a winning bet of a kind pays.</extracomment>
+        <translation>paga %1 vezes a aposta, com a aposta incluída</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet.</source>
+        <extracomment>Spoken by a screen reader, never shown: F3 before anything was said.</extracomment>
+        <translation>Nada foi dito ainda.</translation>
+    </message>
+    <message>
+        <source>F2 says each player&apos;s money and whose turn it is, F3 says the last news again.</source>
+        <extracomment>Spoken by a screen reader, never shown; also in the help&apos;s text for a screen reader.</extracomment>
+        <translation>F2 diz o dinheiro de cada jogador e de quem é a vez, F3 repete a última notícia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 dollars</source>
+        <extracomment>Spoken by a screen reader, never shown: a player&apos;s name and money in the standings.</extracomment>
+        <translation>
+            <numerusform>%1, %2 dólar</numerusform>
+            <numerusform>%1, %2 dólares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standings: %1.</source>
+        <extracomment>Spoken by a screen reader, never shown: every player&apos;s money, in the players&apos; order.</extracomment>
+        <translation>Classificação: %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>É a vez de %1.</translation>
+    </message>
+</context>
+<context>
     <name>gx::CommandLine</name>
     <message>
         <source>Unexpected value after &apos;%1&apos;</source>
@@ -16,7 +52,7 @@ Qt&apos;s own options (-platform, -display, -style, -reverse ...) work as in eve
         <translation>Gallivex, um jogo de apostas em corridas de cavalos para um a quatro jogadores.
 O jogo guarda seus arquivos na pasta em que é iniciado; o comando gallivex o
 inicia em $XDG_DATA_HOME/gallivex (~/.local/share/gallivex).
-As opções do próprio Qt (-platform, -display, -style, -reverse ...) funcionam
+As opções do próprio Qt (-platform, -display, -style, -reverse...) funcionam
 como em qualquer programa Qt.</translation>
     </message>
     <message>
@@ -61,7 +97,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>The disk is read-only there, or you may not write there.</source>
-        <translation>Ali o disco é somente leitura, ou você não tem permissão para gravar ali.</translation>
+        <translation>O disco é somente leitura nesse local ou você não tem permissão para gravar nele.</translation>
     </message>
     <message>
         <source>A file stands in its way.</source>
@@ -81,6 +117,11 @@ como em qualquer programa Qt.</translation>
     <message>
         <source>Gallivex is already running. Go on playing in its window.</source>
         <translation>O Gallivex já está aberto. Continue jogando na janela dele.</translation>
+    </message>
+    <message>
+        <source>No game is going. Choose &apos;New Game&apos; from the File menu.</source>
+        <extracomment>Spoken by a screen reader, never shown: the standings key with no game going.</extracomment>
+        <translation>Nenhum jogo em andamento. Escolha “Novo jogo” no menu “Arquivo”.</translation>
     </message>
 </context>
 <context>
@@ -127,11 +168,11 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Choosing: &amp;Automatic</source>
-        <translation>Hipódromo: &amp;automático</translation>
+        <translation>Pista: &amp;automática</translation>
     </message>
     <message>
         <source>Choosing: &amp;Manuell</source>
-        <translation>Hipódromo: &amp;manual</translation>
+        <translation>Pista: &amp;manual</translation>
     </message>
     <message>
         <source>&amp;Player Names...</source>
@@ -230,8 +271,16 @@ como em qualquer programa Qt.</translation>
         <translation>O Gallivex não conseguiu salvar %1: %2.</translation>
     </message>
     <message>
-        <source>The game goes on, but what could not be saved keeps its earlier content.</source>
-        <translation>O jogo continua, mas o que não pôde ser salvo mantém o conteúdo anterior.</translation>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.</source>
+        <translation>O Gallivex não conseguiu ler todo o %1 como o escreve: o jogo continua com o que escreveu nele por último.</translation>
+    </message>
+    <message>
+        <source>Gallivex could not read all of %1 as it writes it: the game goes on with the starting values for what it could not read.</source>
+        <translation>O Gallivex não conseguiu ler todo o %1 como o escreve: o jogo continua com os valores iniciais para o que não conseguiu ler.</translation>
+    </message>
+    <message>
+        <source>The game goes on with what it meant to save, but the file on the disk keeps its earlier content.</source>
+        <translation>O jogo continua com o que pretendia salvar, mas o arquivo no disco mantém o conteúdo anterior.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +338,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Player Two bets...</source>
-        <translation>O jogador 2 está apostando ...</translation>
+        <translation>O jogador 2 está apostando...</translation>
     </message>
     <message>
         <source>Player Three:</source>
@@ -301,7 +350,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Player Three bets...</source>
-        <translation>O jogador 3 está apostando ...</translation>
+        <translation>O jogador 3 está apostando...</translation>
     </message>
     <message>
         <source>Player Four:</source>
@@ -313,7 +362,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Player Four bets...</source>
-        <translation>O jogador 4 está apostando ...</translation>
+        <translation>O jogador 4 está apostando...</translation>
     </message>
     <message>
         <source>Winn   Pool 1        Pool 2       Pool 3           </source>
@@ -322,7 +371,7 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>Next Race ...</source>
-        <translation>Próxima corrida ...</translation>
+        <translation>Próxima corrida...</translation>
     </message>
     <message>
         <source>How much?</source>
@@ -374,21 +423,27 @@ como em qualquer programa Qt.</translation>
     </message>
     <message>
         <source>High Score Adding - successful </source>
-        <translation>Incluído nos recordes.</translation>
+        <translation>Nome incluído nos recordes.</translation>
     </message>
     <message>
         <source>High Score Clearing - successful </source>
         <translation>Os recordes foram apagados.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2 to win.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares em %2 para vencer.</translation>
+        <translation>
+            <numerusform>%1 dólar em %2 para vencer.</numerusform>
+            <numerusform>%1 dólares em %2 para vencer.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dollars on %2, places %3 to %4.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 dólares em %2, colocações %3 a %4.</translation>
+        <translation>
+            <numerusform>%1 dólar em %2, colocações %3 a %4.</numerusform>
+            <numerusform>%1 dólares em %2, colocações %3 a %4.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool %1, places %2 to %3</source>
@@ -411,10 +466,13 @@ como em qualquer programa Qt.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Apostas para a corrida em %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, your turn: %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1, sua vez: %2 dólares.</translation>
+        <translation>
+            <numerusform>%1, sua vez: %2 dólar.</numerusform>
+            <numerusform>%1, sua vez: %2 dólares.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 bets %2</source>
@@ -508,6 +566,24 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>Scroll the help page</source>
         <translation>Rolar a página de ajuda</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto da ajuda</translation>
+    </message>
+    <message>
+        <source>What the bets pay:</source>
+        <translation>Quanto pagam as apostas:</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken by a screen reader, never shown: a bet kind and what it pays.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>A bet that loses costs its stake.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Uma aposta perdida custa o valor apostado.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>
@@ -523,10 +599,13 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>Clear</source>
         <translation>Limpar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1. %2, %3 dollars</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1. %2, %3 dólares</translation>
+        <translation>
+            <numerusform>%1. %2, %3 dólar</numerusform>
+            <numerusform>%1. %2, %3 dólares</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Score: %1.</source>
@@ -694,20 +773,38 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>Ordem de chegada: %1.</translation>
     </message>
-    <message>
-        <source>%1 wins %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 ganha %2 dólares e agora tem %3 dólares.</translation>
-    </message>
-    <message>
-        <source>%1 loses %2 dollars, now %3 dollars.</source>
-        <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 perde %2 dólares e agora tem %3 dólares.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 keeps %2 dollars.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
-        <translation>%1 continua com %2 dólares.</translation>
+        <translation>
+            <numerusform>%1 continua com %2 dólar.</numerusform>
+            <numerusform>%1 continua com %2 dólares.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>what a player has now</comment>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 dólar</numerusform>
+            <numerusform>%1 dólares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 ganha %2 dólar e agora tem %3.</numerusform>
+            <numerusform>%1 ganha %2 dólares e agora tem %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 loses %2 dollars, now %3.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>%1 perde %2 dólar e agora tem %3.</numerusform>
+            <numerusform>%1 perde %2 dólares e agora tem %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "datafolder.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "ui/translation.h"
 
 namespace gx {
 
@@ -25,9 +28,16 @@ int makeFolder(const std::string& path)
     }
 }
 
-QString translated(const char* text, bool english)
+// In the game's language, with or without the application: the terminal's line comes before
+// there is one, and it says what the box says.
+QString translated(const char* text)
 {
-    return english ? QString::fromUtf8(text) : QCoreApplication::translate("gx::DataFolder", text);
+    static QTranslator translator;
+    static const bool loaded = loadGameTranslation(translator, systemGameLanguage());
+    if (!loaded)
+        return QString::fromUtf8(text);
+    const QString found = translator.translate("gx::DataFolder", text);
+    return found.isEmpty() ? QString::fromUtf8(text) : found;
 }
 
 } // namespace
@@ -50,35 +60,32 @@ bool enterDataFolder(FolderProblem& problem)
     return problem.error == 0;
 }
 
-QString folderProblemText(const FolderProblem& problem, bool english)
+QString folderProblemText(const FolderProblem& problem)
 {
     if (problem.folder.isEmpty())
         return translated(QT_TRANSLATE_NOOP("gx::DataFolder",
-                                            "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set."),
-                          english);
+                                            "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set."));
     QString cause;
     switch (problem.error) {
     case ENOSPC:
     case EDQUOT:
-        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is full."), english);
+        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is full."));
         break;
     case EROFS:
     case EACCES:
     case EPERM:
-        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is read-only there, or you may not write there."),
-                           english);
+        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is read-only there, or you may not write there."));
         break;
     case ENOTDIR:
     case EEXIST:
-        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "A file stands in its way."), english);
+        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "A file stands in its way."));
         break;
     default: // in the system's own words
         cause = QString::fromLocal8Bit(std::strerror(problem.error));
         break;
     }
     // Both at once: a folder whose name holds "%2" stays as it is.
-    return translated(QT_TRANSLATE_NOOP("gx::DataFolder", "Gallivex cannot make or enter its folder for its files:\n%1\n%2"),
-                      english)
+    return translated(QT_TRANSLATE_NOOP("gx::DataFolder", "Gallivex cannot make or enter its folder for its files:\n%1\n%2"))
         .arg(problem.folder, cause);
 }
 

@@ -17,8 +17,8 @@ struct FolderProblem {
 // game works in the folder it was started in. True when the game may go on.
 bool enterDataFolder(FolderProblem& problem);
 
-// The problem in the player's language, for a box; english gives the text as written, for a
-// terminal.
-QString folderProblemText(const FolderProblem& problem, bool english = false);
+// The problem in the player's language, for the box and the terminal alike; it needs no
+// application.
+QString folderProblemText(const FolderProblem& problem);
 
 } // namespace gx

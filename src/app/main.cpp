@@ -20,6 +20,17 @@ bool desktopToShowOn()
     return false;
 }
 
+// Qt 6.8 tells on stderr that the locale is not UTF-8 (LANG unset, LC_ALL=C) and that it has
+// switched the character type to UTF-8 itself. The game is then as right as in any locale; the
+// player has nothing to do about it. That Qt could not switch is still told.
+QtMessageHandler qtHandler = nullptr;
+void withoutLocaleNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("Qt depends on a UTF-8 locale, and has switched")))
+        return;
+    qtHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -34,10 +45,11 @@ int main(int argc, char** argv)
     gx::FolderProblem problem;
     const bool inFolder = gx::enterDataFolder(problem);
     if (!inFolder) {
-        std::fprintf(stderr, "gallivex: %s\n", gx::folderProblemText(problem, true).toLocal8Bit().constData());
+        std::fprintf(stderr, "gallivex: %s\n", gx::folderProblemText(problem).toLocal8Bit().constData());
         if (!desktopToShowOn())
             return 1;
     }
+    qtHandler = qInstallMessageHandler(withoutLocaleNotice);
     // QApplication takes its own options (-platform, -display, -style …) out of argv.
     QApplication app(argc, argv);
     gx::prepareApplication();

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,25 @@ namespace gx::state {
 namespace {
 
 std::function<void(const std::string&, int)> failureHandler;
+std::function<void(const std::string&, bool)> damageHandler;
+
+// What this run last wrote to each file, by its full path (a test moves from folder to
+// folder), and whether the disk holds it.
+struct Written {
+    std::string bytes;
+    bool stored = false;
+};
+std::map<std::string, Written> written;
+// The files whose damage was told since the game last wrote them, by their full path.
+std::set<std::string> damageTold;
+
+std::string fullPath(const std::string& name)
+{
+    if (!name.empty() && name.front() == '/')
+        return name;
+    char folder[4096];
+    return ::getcwd(folder, sizeof folder) ? std::string(folder) + "/" + name : name;
+}
 
 // What the game's temporaries carry after the file's name: no file of a player's is named so.
 constexpr std::string_view temporaryMark = ".gallivex-unsaved-";
@@ -97,7 +118,27 @@ void setWriteFailureHandler(std::function<void(const std::string& file, int erro
     failureHandler = std::move(handler);
 }
 
-std::optional<std::string> readFile(const std::string& name)
+void setReadDamageHandler(std::function<void(const std::string& file, bool fromLastWrite)> handler)
+{
+    damageHandler = std::move(handler);
+}
+
+bool present(const std::string& name)
+{
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0;
+}
+
+void tellDamage(const std::string& name, bool fromLastWrite)
+{
+    // A damaged file is read again at every pass of a timer until the game writes it anew:
+    // the player hears of it once.
+    if (damageTold.insert(fullPath(name)).second && damageHandler)
+        damageHandler(name, fromLastWrite);
+}
+
+namespace {
+std::optional<std::string> readStored(const std::string& name)
 {
     // O_NONBLOCK so that a pipe in the file's place cannot hang the game; it is then
     // refused below with every other thing that is not a plain file.
@@ -126,14 +167,37 @@ std::optional<std::string> readFile(const std::string& name)
     ::close(fd);
     return bytes;
 }
+} // namespace
+
+std::optional<std::string> readFile(const std::string& name)
+{
+    if (const auto w = written.find(fullPath(name)); w != written.end() && !w->second.stored)
+        return w->second.bytes;
+    return readStored(name);
+}
+
+std::optional<std::string> lastWritten(const std::string& name)
+{
+    if (const auto w = written.find(fullPath(name)); w != written.end())
+        return w->second.bytes;
+    return std::nullopt;
+}
 
 bool writeFile(const std::string& name, const std::string& bytes, bool durable)
 {
+    const std::string path = fullPath(name);
+    // From now on the game reads what it wrote: a damage found later is news.
+    damageTold.erase(path);
+    Written& w = written[path];
+    w.bytes = bytes;
     // The betting window writes "pleite.dat" back every 2 ms; when nothing changed, a read
     // is far cheaper than a new file.
-    if (readFile(name) == bytes)
+    if (readStored(name) == bytes) {
+        w.stored = true;
         return true;
+    }
     const int error = replace(name, bytes, durable);
+    w.stored = error == 0;
     // Every failure is told: the player must never take a file for saved that is not.
     if (error != 0 && failureHandler)
         failureHandler(name, error);

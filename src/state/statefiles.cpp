@@ -20,32 +20,74 @@ constexpr std::int64_t int16Min = std::numeric_limits<std::int16_t>::min();
 constexpr std::int64_t int16Max = std::numeric_limits<std::int16_t>::max();
 constexpr std::int64_t int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 
-// A file's bytes and a reader over them. A file that cannot be read reads like an empty
-// one: every value is missing.
-struct FileReader : LineReader {
+// A value as the file holds it, and as this run last wrote it.
+template <class T>
+struct Read {
+    std::optional<T> file, written;
+};
+
+// Reads a file's values beside what this run last wrote to it, line by line. A file that
+// cannot be read reads like an empty one: every value is missing. Once done, a file that stands
+// there and held a value that had to be taken from elsewhere is told as damaged.
+class FileReader {
+public:
     explicit FileReader(const std::string& name)
-        : FileReader(std::make_unique<std::string>(readFile(name).value_or(std::string{})))
+        : name_(name), bytes_(readFile(name)), written_(lastWritten(name)), file_(bytes_ ? *bytes_ : std::string_view{}),
+          memory_(written_ ? *written_ : std::string_view{})
     {
+    }
+    ~FileReader()
+    {
+        if (damaged_ && (bytes_ || present(name_)))
+            tellDamage(name_, written_.has_value());
+    }
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    Read<std::int64_t> number(std::int64_t low, std::int64_t high)
+    {
+        return {inRange(file_.number(), low, high), inRange(memory_.number(), low, high)};
+    }
+    Read<std::string> text() { return {file_.text(), memory_.text()}; }
+
+    // The file's value, else this run's last written one, else the fallback.
+    template <class T>
+    T pick(const Read<T>& read, T fallback)
+    {
+        if (read.file)
+            return *read.file;
+        damaged_ = true;
+        return read.written.value_or(std::move(fallback));
+    }
+    // For a record that stands or falls whole: true when the file held all of it.
+    bool whole(bool held)
+    {
+        damaged_ = damaged_ || !held;
+        return held;
     }
 
 private:
-    explicit FileReader(std::unique_ptr<std::string> bytes) : LineReader(*bytes), bytes_(std::move(bytes)) {}
-    std::unique_ptr<std::string> bytes_;
-};
+    static std::optional<std::int64_t> inRange(std::optional<std::int64_t> value, std::int64_t low, std::int64_t high)
+    {
+        if (value && *value >= low && *value <= high)
+            return value;
+        return std::nullopt;
+    }
 
-std::optional<std::int64_t> within(std::optional<std::int64_t> value, std::int64_t low, std::int64_t high)
-{
-    if (value && *value >= low && *value <= high)
-        return value;
-    return std::nullopt;
-}
+    std::string name_;
+    std::optional<std::string> bytes_, written_;
+    LineReader file_, memory_;
+    bool damaged_ = false;
+};
 
 // A one-line file of one number from low to high, else the fallback.
 int readOneNumber(const std::string& name, std::int64_t low, std::int64_t high, int fallback)
 {
     FileReader reader(name);
-    return static_cast<int>(within(reader.number(), low, high).value_or(fallback));
+    return static_cast<int>(reader.pick<std::int64_t>(reader.number(low, high), fallback));
 }
 
 bool writeNumbers(const std::string& name, std::span<const std::int64_t> values)
@@ -67,7 +109,7 @@ std::array<std::string, N> readTexts(const std::string& name)
     FileReader reader(name);
     std::array<std::string, N> texts;
     for (std::string& text : texts)
-        text = reader.text().value_or(std::string{});
+        text = reader.pick<std::string>(reader.text(), {});
     return texts;
 }
 
@@ -132,9 +174,10 @@ Money readMoney()
 {
     FileReader reader("money.dat");
     Money money{};
+    // A number beyond 32 bits is held at the bound: the file holds an amount, only too large.
     for (std::int32_t& amount : money) {
-        const auto value = reader.number();
-        amount = value ? static_cast<std::int32_t>(std::clamp(*value, int32Min, int32Max)) : 0;
+        const auto value = reader.pick<std::int64_t>(reader.number(int64Min, int64Max), 0);
+        amount = static_cast<std::int32_t>(std::clamp(value, int32Min, int32Max));
     }
     return money;
 }
@@ -170,7 +213,7 @@ BankruptFlags readBankruptFlags()
     FileReader reader("pleite.dat");
     BankruptFlags flags{};
     for (int& flag : flags)
-        flag = static_cast<int>(within(reader.number(), 0, 255).value_or(0));
+        flag = static_cast<int>(reader.pick<std::int64_t>(reader.number(0, 255), 0));
     return flags;
 }
 
@@ -203,18 +246,20 @@ bool writeFinishingOrder(const FinishingOrder& order)
 HighscoreList readHighscore()
 {
     FileReader reader("highsc.dat");
-    HighscoreList list;
-    for (HighscoreEntry& entry : list) {
-        const auto name = reader.text();
-        if (!name)
-            return clearedHighscore();
-        entry.name = *name;
-    }
-    for (HighscoreEntry& entry : list) {
-        const auto amount = within(reader.number(), int32Min, int32Max);
-        if (!amount)
-            return clearedHighscore();
-        entry.amount = static_cast<std::int32_t>(*amount);
+    std::array<Read<std::string>, 5> names;
+    std::array<Read<std::int64_t>, 5> amounts;
+    for (auto& name : names)
+        name = reader.text();
+    for (auto& amount : amounts)
+        amount = reader.number(int32Min, int32Max);
+    // Entry by entry: one whose name or amount cannot be read takes its place in this run's last
+    // list, or in the cleared one; the others stand as the file holds them.
+    HighscoreList list = clearedHighscore();
+    for (std::size_t rank = 0; rank < list.size(); ++rank) {
+        if (reader.whole(names[rank].file && amounts[rank].file))
+            list[rank] = {*names[rank].file, static_cast<std::int32_t>(*amounts[rank].file)};
+        else if (names[rank].written && amounts[rank].written)
+            list[rank] = {*names[rank].written, static_cast<std::int32_t>(*amounts[rank].written)};
     }
     return list;
 }
@@ -234,15 +279,22 @@ Bet readBetSlot(int player, int slot)
     if (!validSlot(player, slot))
         return Bet{};
     FileReader reader(slotFile(player, slot));
-    const auto used = within(reader.number(), 0, 255);
+    const auto used = reader.number(0, 255);
     const auto horse = reader.text();
-    const auto low = within(reader.number(), 0, 10);
-    const auto high = within(reader.number(), 0, 10);
-    const auto stake = within(reader.number(), int32Min, int32Max);
-    if (!used || !horse || !low || !high || !stake)
-        return Bet{};
-    return Bet{static_cast<int>(*used), *horse, static_cast<int>(*low), static_cast<int>(*high),
-               static_cast<std::int32_t>(*stake)};
+    const auto low = reader.number(0, 10);
+    const auto high = reader.number(0, 10);
+    const auto stake = reader.number(int32Min, int32Max);
+    // A bet stands or falls whole: half of one taken from elsewhere would be nobody's bet.
+    const auto bet = [&](bool fromFile) -> std::optional<Bet> {
+        const auto side = [fromFile](const auto& read) -> const auto& { return fromFile ? read.file : read.written; };
+        if (!side(used) || !side(horse) || !side(low) || !side(high) || !side(stake))
+            return std::nullopt;
+        return Bet{static_cast<int>(*side(used)), *side(horse), static_cast<int>(*side(low)),
+                   static_cast<int>(*side(high)), static_cast<std::int32_t>(*side(stake))};
+    };
+    if (const auto held = bet(true); reader.whole(held.has_value()))
+        return *held;
+    return bet(false).value_or(Bet{});
 }
 
 bool writeBetSlot(int player, int slot, const Bet& bet)

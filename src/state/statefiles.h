@@ -1,8 +1,10 @@
 // Every state file of the game, one read/write pair each. No other code opens a state file.
 //
-// Reads never fail: a missing file, a short file or text where a number belongs gives the
-// fallback named beside each reader, and the game goes on. Writes return false when the
-// file could not be stored (its old content then stays) and tell the failure handler.
+// Reads never fail. A value that a file does not hold as the game writes it (a line missing,
+// text where a number belongs, a number out of its range) is taken from what this run last
+// wrote to the file, and else is the fallback named beside each reader; every value the file
+// does hold is kept. Writes return false when the file could not be stored (its old content
+// then stays on the disk, and the reads give the new one) and tell the failure handler.
 #pragma once
 
 #include <array>
@@ -25,6 +27,11 @@ using Names = std::array<std::string, 4>; // players 1 to 4, Latin-1
 // Called with the file's name and the system's error (errno: ENOSPC, EROFS …) every time a
 // write fails.
 void setWriteFailureHandler(std::function<void(const std::string& file, int error)> handler);
+
+// Called, once until the game writes the file again, when a read found the file damaged:
+// fromLastWrite says whether what could not be read was taken from this run's last write of
+// it, or else from the reader's fallback. A missing file is no damage: it has nothing to lose.
+void setReadDamageHandler(std::function<void(const std::string& file, bool fromLastWrite)> handler);
 
 // "speed.dat": 1 Slow, 2 Medium, 3 Fast. Fallback 2, also for a number outside 0 to 255;
 // any byte value reads as it is.
@@ -68,14 +75,14 @@ bool writeRaceCard(const RaceCard& card);
 FinishingOrder readFinishingOrder();
 bool writeFinishingOrder(const FinishingOrder& order);
 
-// "highsc.dat": five names, then five amounts. A file that is missing, short or holds
-// anything but 32-bit amounts reads as the cleared list.
+// "highsc.dat": five names, then five amounts. An entry whose name or 32-bit amount cannot be
+// read is the cleared list's ("Anonym", 0); the others stand.
 HighscoreList readHighscore();
 // Flushed to the disk before it replaces the old list: the one file that outlives the program.
 bool writeHighscore(const HighscoreList& list);
 
 // "pl<p><s>.dat", player 1 to 4, slot 1 to 3. A slot that is missing or damaged in any line
-// reads as the empty record, so it charges nothing and pays nothing: its used mark must be
+// reads whole as this run last wrote it, and else as the empty record, so it charges nothing and pays nothing: its used mark must be
 // 0 to 255, its places 0 to 10 and its stake a 32-bit number. A player or slot out of range
 // names no file: it reads as the empty record and its write returns false.
 Bet readBetSlot(int player, int slot);

@@ -2,11 +2,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMessageBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimer>
 #include <QValidator>
+
+#include "rules/payout.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +24,51 @@ namespace gx {
 namespace {
 
 const char* const roleProperty = "gxWindowRole";
+
+// Where the words of a text start: a word runs from its first letter to the next word's first
+// letter, blanks included; blanks before the first word are a piece of their own. 0 and the
+// length are edges too.
+std::vector<int> wordEdges(const QString& all)
+{
+    const int length = static_cast<int>(all.size());
+    std::vector<int> result{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, all);
+    for (int i = 1; i < length; ++i) {
+        finder.setPosition(i);
+        if (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
+            result.push_back(i);
+    }
+    if (length > 0)
+        result.push_back(length);
+    return result;
+}
+
+// The piece of the text between the edges that holds the offset (step 0), or the one before (-1)
+// or after (+1) it. Characters are the pieces of CharBoundary.
+QString pieceOf(const QString& all, const std::vector<int>& e, QAccessible::TextBoundaryType boundary, int offset,
+                int step, int* startOffset, int* endOffset)
+{
+    const int length = static_cast<int>(all.size());
+    const int at = std::clamp(offset, 0, length);
+    const int pieces = static_cast<int>(e.size()) - 1;
+    // The piece holding the offset; at the end of the text that is the last piece, so the
+    // line, or the word, the caret stands after is read whole.
+    int index = static_cast<int>(std::upper_bound(e.begin(), e.end(), at) - e.begin()) - 1;
+    if (boundary == QAccessible::CharBoundary) {
+        index = at; // the character after the caret; none at the end
+    } else if (index >= pieces) {
+        index = pieces - 1;
+    }
+    index += step;
+    if (pieces <= 0 || index < 0 || index >= pieces) {
+        const int edge = (step < 0 || pieces <= 0) ? 0 : length;
+        *startOffset = *endOffset = (step == 0 && boundary == QAccessible::CharBoundary) ? at : edge;
+        return QString();
+    }
+    *startOffset = e[index];
+    *endOffset = e[index + 1];
+    return all.mid(*startOffset, *endOffset - *startOffset);
+}
 
 // A text box as a screen reader reads it. The toolkit's own interface loops forever when asked
 // for the word at the caret and reads a box one character short when the caret stands at its
@@ -173,52 +225,130 @@ private:
     {
         const QString all = shown();
         const int length = static_cast<int>(all.size());
+        if (boundary == QAccessible::WordBoundary)
+            return wordEdges(all);
         std::vector<int> result{0};
         if (boundary == QAccessible::CharBoundary) {
             for (int i = 1; i <= length; ++i)
                 result.push_back(i);
-        } else if (boundary == QAccessible::WordBoundary) {
-            // A word runs from its first letter to the next word's first letter, blanks included;
-            // blanks before the first word are a piece of their own.
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Word, all);
-            for (int i = 1; i < length; ++i) {
-                finder.setPosition(i);
-                if (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
-                    result.push_back(i);
-            }
-            if (length > 0)
-                result.push_back(length);
         } else if (length > 0) {
             result.push_back(length); // one line, one sentence, one paragraph
         }
         return result;
     }
 
-    // The piece at the offset (step 0), or the one before (-1) or after (+1) it.
     QString piece(int offset, QAccessible::TextBoundaryType boundary, int step, int* startOffset,
                   int* endOffset) const
     {
-        const int length = characterCount();
-        const int at = clamp(offset);
-        const std::vector<int> e = edges(boundary);
-        const int pieces = static_cast<int>(e.size()) - 1;
-        // The piece holding the offset; at the end of the text that is the last piece, so the
-        // line, or the word, the caret stands after is read whole.
-        int index = static_cast<int>(std::upper_bound(e.begin(), e.end(), at) - e.begin()) - 1;
-        if (boundary == QAccessible::CharBoundary) {
-            index = at; // the character after the caret; none at the end
-        } else if (index >= pieces) {
-            index = pieces - 1;
+        return pieceOf(shown(), edges(boundary), boundary, offset, step, startOffset, endOffset);
+    }
+};
+
+// The reading text as a screen reader reads it: a text it may not change, in lines and paragraphs.
+class ReadingTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadingTextAccessible(ReadingText* reader) : QAccessibleWidget(reader, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return reader()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return reader()->caret(); }
+    void setCursorPosition(int position) override { reader()->setCaret(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const int start = clamp(startOffset);
+        return reader()->text().mid(start, std::max(0, clamp(endOffset) - start));
+    }
+    int characterCount() const override { return static_cast<int>(reader()->text().size()); }
+    QRect characterRect(int offset) const override { return reader()->characterRect(clamp(offset)); }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (const ReadingText::Line& line : reader()->lines())
+            for (int i = line.start; i < line.end; ++i)
+                if (reader()->characterRect(i).contains(point))
+                    return i;
+        return -1;
+    }
+    void scrollToSubstring(int startIndex, int) override { reader()->setCaret(startIndex); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        return pieceOf(reader()->text(), edges(boundary), boundary, offset, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        return pieceOf(reader()->text(), edges(boundary), boundary, offset, +1, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
+    {
+        return pieceOf(reader()->text(), edges(boundary), boundary, offset, 0, startOffset, endOffset);
+    }
+
+private:
+    ReadingText* reader() const { return static_cast<ReadingText*>(widget()); }
+    int clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+    std::vector<int> edges(QAccessible::TextBoundaryType boundary) const
+    {
+        const QString& all = reader()->text();
+        const int length = static_cast<int>(all.size());
+        std::vector<int> result;
+        switch (boundary) {
+        case QAccessible::CharBoundary:
+            for (int i = 0; i <= length; ++i)
+                result.push_back(i);
+            return result;
+        case QAccessible::WordBoundary:
+            return wordEdges(all);
+        case QAccessible::LineBoundary:
+            for (const ReadingText::Line& line : reader()->lines())
+                result.push_back(line.start);
+            break;
+        case QAccessible::SentenceBoundary:
+        case QAccessible::ParagraphBoundary:
+            result = reader()->paragraphStarts();
+            break;
+        case QAccessible::NoBoundary:
+            result.push_back(0);
+            break;
         }
-        index += step;
-        if (pieces <= 0 || index < 0 || index >= pieces) {
-            const int edge = (step < 0 || pieces <= 0) ? 0 : length;
-            *startOffset = *endOffset = (step == 0 && boundary == QAccessible::CharBoundary) ? at : edge;
-            return QString();
-        }
-        *startOffset = e[index];
-        *endOffset = e[index + 1];
-        return shown().mid(*startOffset, *endOffset - *startOffset);
+        if (result.empty() || result.front() != 0)
+            result.insert(result.begin(), 0);
+        if (length > 0)
+            result.push_back(length);
+        return result;
     }
 };
 
@@ -235,6 +365,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("QLineEdit"))
         return new TextBoxAccessible(static_cast<QLineEdit*>(widget));
+    if (className == QLatin1String("gx::ReadingText"))
+        return new ReadingTextAccessible(static_cast<ReadingText*>(widget));
     if (className == QLatin1String("gx::Announcer"))
         return new AnnouncerAccessible(widget);
     if (className == QLatin1String("gx::Picture"))
@@ -250,6 +382,42 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// What reaches a screen reader from a window that a player cannot be in yet. A window that is being
+// built sends the news of every caption it is given, and one that shows fills its boxes before it
+// has been made the active one: amid that flood the screen reader drops the window's own name, or
+// takes the box's news for the opening of the window and never says which window it is. Those
+// words say nothing the screen reader would not read once the window is active, so they are not sent.
+bool unheard(const QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    if (!object || !object->isWidgetType())
+        return false;
+    const QWidget* window = static_cast<QWidget*>(object)->window();
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        return !window->isVisible();
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged:
+        return !window->isActiveWindow();
+    default:
+        return false;
+    }
+}
+
+void sendHeard(QAccessibleEvent* event)
+{
+    if (unheard(event))
+        return;
+    // Sent on as the toolkit sends it, this handler set aside for the one call.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(sendHeard);
+}
+
 // What a window that closed was still to say, for the window that opens in its place.
 struct HandedOver {
     QStringList words;
@@ -257,16 +425,264 @@ struct HandedOver {
 };
 HandedOver handedOver;
 
+// The last news said, for the key that says it again.
+QString lastNewsSaid;
+
+std::function<QString()> standingsSource;
+
+// F2 and F3, in whatever window or box has the keyboard. A box's words are said by the window it
+// stands over.
+class SpeakingKeys : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_F2 && key->key() != Qt::Key_F3) || key->modifiers() != Qt::NoModifier)
+            return false;
+        QWidget* window = QApplication::activeWindow();
+        if (!window)
+            return false;
+        if (qobject_cast<QMessageBox*>(window) && window->parentWidget())
+            window = window->parentWidget()->window();
+        if (!key->isAutoRepeat()) {
+            if (key->key() == Qt::Key_F2)
+                Announcer::of(window)->answer(standingsSource ? standingsSource() : QString());
+            else if (lastNewsSaid.isEmpty())
+                //: Spoken by a screen reader, never shown: F3 before anything was said.
+                Announcer::of(window)->answer(Announcer::tr("Nothing has been said yet."));
+            else
+                Announcer::of(window)->answer(lastNewsSaid);
+        }
+        return true;
+    }
+};
+
+// When the last window or box went.
+QElapsedTimer windowGone;
+
 } // namespace
+
+void markWindowGone()
+{
+    windowGone.start();
+}
+
+bool windowJustWent()
+{
+    // As long as a screen reader may take to hear the key that closed it, on a busy machine.
+    constexpr qint64 moment = 1500; // ms
+    return windowGone.isValid() && !windowGone.hasExpired(moment);
+}
 
 void installAccessibility()
 {
     QAccessible::installFactory(factory);
+    QAccessible::installUpdateHandler(sendHeard);
+    static SpeakingKeys* keys = nullptr;
+    if (!keys) {
+        keys = new SpeakingKeys;
+        keys->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(keys);
+    }
+}
+
+void setStandings(std::function<QString()> standings)
+{
+    standingsSource = std::move(standings);
+}
+
+QString speakingKeysText()
+{
+    //: Spoken by a screen reader, never shown; also in the help's text for a screen reader.
+    return Announcer::tr("F2 says each player's money and whose turn it is, F3 says the last news again.");
+}
+
+QString spokenStandings(const std::array<QString, 4>& names, const std::array<int, 4>& money, int turn)
+{
+    QStringList each;
+    for (int p = 0; p < 4; ++p)
+        //: Spoken by a screen reader, never shown: a player's name and money in the standings.
+        each << Announcer::tr("%1, %2 dollars", nullptr, amountCount(money[p])).arg(names[p]).arg(money[p]);
+    //: Spoken by a screen reader, never shown: every player's money, in the players' order.
+    QString said = Announcer::tr("Standings: %1.").arg(each.join(QStringLiteral("; ")));
+    if (turn >= 1 && turn <= 4)
+        //: Spoken by a screen reader, never shown.
+        said += QLatin1Char(' ') + Announcer::tr("%1's turn.").arg(names[turn - 1]);
+    return said;
 }
 
 void setScreenReaderRole(QWidget* window, WindowRole role)
 {
     window->setProperty(roleProperty, static_cast<int>(role));
+}
+
+QString spokenPay(int low, int high)
+{
+    //: Spoken by a screen reader, never shown: what a winning bet of a kind pays.
+    return Announcer::tr("pays %1 times the stake, the stake included").arg(multiplier(low, high).value_or(0));
+}
+
+ReadingText::ReadingText(QWidget* parent, QWidget* page) : QWidget(parent), page_(page)
+{
+    setObjectName(QStringLiteral("reader"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ReadingText::setBlocks(const QList<Block>& blocks)
+{
+    text_.clear();
+    lines_.clear();
+    lineFonts_.clear();
+    paragraphs_.clear();
+    for (const Block& block : blocks) {
+        const QFontMetrics metrics(block.font);
+        int top = block.place.top();
+        for (const QString& paragraph : block.text.split(QLatin1Char('\n'))) {
+            const int start = static_cast<int>(text_.size());
+            paragraphs_.push_back(start);
+            text_ += paragraph + QLatin1Char('\n');
+            // Wrapped as a label wraps its text at its width.
+            QTextLayout layout(paragraph, block.font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(block.place.width());
+            layout.endLayout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                lines_.push_back({start + line.textStart(), start + line.textStart() + line.textLength(),
+                                  QRect(block.place.left(), top, block.place.width(), metrics.height())});
+                lineFonts_.push_back(block.font);
+                top += metrics.height();
+            }
+            if (layout.lineCount() == 0) {
+                lines_.push_back({start, start, QRect(block.place.left(), top, block.place.width(), metrics.height())});
+                lineFonts_.push_back(block.font);
+                top += metrics.height();
+            }
+            lines_.back().end = static_cast<int>(text_.size()); // the break belongs to the last line
+        }
+    }
+    // No empty line after the last: the end of the text is the end of its last line.
+    if (text_.endsWith(QLatin1Char('\n'))) {
+        text_.chop(1);
+        lines_.back().end = static_cast<int>(text_.size());
+    }
+    caret_ = 0;
+}
+
+int ReadingText::lineAt(int offset) const
+{
+    for (int i = static_cast<int>(lines_.size()) - 1; i >= 0; --i)
+        if (lines_[i].start <= offset)
+            return i;
+    return 0;
+}
+
+int ReadingText::paragraphAt(int offset) const
+{
+    const auto at = std::upper_bound(paragraphs_.begin(), paragraphs_.end(), offset);
+    return std::max(0, static_cast<int>(at - paragraphs_.begin()) - 1);
+}
+
+QString ReadingText::paragraphText(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(paragraphs_.size()))
+        return QString();
+    const int end = index + 1 < static_cast<int>(paragraphs_.size()) ? paragraphs_[index + 1] : static_cast<int>(text_.size());
+    return text_.mid(paragraphs_[index], end - paragraphs_[index]).trimmed();
+}
+
+QRect ReadingText::characterRect(int offset) const
+{
+    if (lines_.empty())
+        return QRect(mapToGlobal(QPoint(0, 0)), QSize(1, 1));
+    const int index = lineAt(offset);
+    const Line& line = lines_[index];
+    const QFontMetrics metrics(lineFonts_[index]);
+    const int x = metrics.horizontalAdvance(text_.mid(line.start, offset - line.start));
+    const int width = offset < static_cast<int>(text_.size()) && text_.at(offset) != QLatin1Char('\n')
+                          ? metrics.horizontalAdvance(text_.at(offset))
+                          : 1;
+    return QRect(page_->mapToGlobal(line.place.topLeft() + QPoint(x, 0)), QSize(width, line.place.height()));
+}
+
+void ReadingText::setCaret(int offset)
+{
+    const int at = std::clamp(offset, 0, static_cast<int>(text_.size()));
+    if (at == caret_)
+        return;
+    caret_ = at;
+    if (!lines_.empty())
+        emit lineReached(lines_[lineAt(caret_)].place);
+    QAccessibleTextCursorEvent event(this, caret_);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ReadingText::keyPressEvent(QKeyEvent* event)
+{
+    if (lines_.empty()) {
+        event->ignore();
+        return;
+    }
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int line = lineAt(caret_);
+    const int lastLine = static_cast<int>(lines_.size()) - 1;
+    const int paragraph = paragraphAt(caret_);
+    const int lastParagraph = static_cast<int>(paragraphs_.size()) - 1;
+    const int pageLines = 5;
+    const auto lineEnd = [&](int i) { return std::max(lines_[i].start, lines_[i].end - 1); };
+    switch (event->key()) {
+    case Qt::Key_Down:
+        if (ctrl) {
+            const int next = std::min(paragraph + 1, lastParagraph);
+            setCaret(paragraphs_[next]);
+            Announcer::of(window())->say(paragraphText(next));
+        } else {
+            setCaret(lines_[std::min(line + 1, lastLine)].start);
+        }
+        break;
+    case Qt::Key_Up:
+        if (ctrl) {
+            const int previous = caret_ > paragraphs_[paragraph] ? paragraph : std::max(paragraph - 1, 0);
+            setCaret(paragraphs_[previous]);
+            Announcer::of(window())->say(paragraphText(previous));
+        } else {
+            setCaret(lines_[std::max(line - 1, 0)].start);
+        }
+        break;
+    case Qt::Key_PageDown: setCaret(lines_[std::min(line + pageLines, lastLine)].start); break;
+    case Qt::Key_PageUp: setCaret(lines_[std::max(line - pageLines, 0)].start); break;
+    case Qt::Key_Home: setCaret(ctrl ? 0 : lines_[line].start); break;
+    case Qt::Key_End: setCaret(ctrl ? static_cast<int>(text_.size()) : lineEnd(line)); break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool right = event->key() == Qt::Key_Right;
+        if (!ctrl) {
+            setCaret(caret_ + (right ? 1 : -1));
+            break;
+        }
+        const std::vector<int> words = wordEdges(text_);
+        int to = right ? static_cast<int>(text_.size()) : 0;
+        for (int edge : words)
+            if (right ? edge > caret_ : edge < caret_) {
+                to = edge;
+                if (right)
+                    break;
+            }
+        setCaret(to);
+        break;
+    }
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 QAccessibleInterface* textBoxAccessible(QLineEdit* box)
@@ -301,6 +717,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
         // leaves nothing to open in its place.
         case QEvent::Close:
             closing_ = true;
+            markWindowGone();
             break;
         case QEvent::Hide:
             if (closing_ && !event->spontaneous())
@@ -322,6 +739,7 @@ void Announcer::handOver()
     if (handedOver.since.isValid() && handedOver.since.hasExpired(handOverTime))
         handedOver.words.clear();
     handedOver.words.append(std::exchange(pending_, {}));
+    answers_.clear();
     handedOver.since.start();
 }
 
@@ -354,10 +772,29 @@ void Announcer::say(const QString& text)
         settle_.start(static_cast<int>(std::max<qint64>(settled, 0)));
 }
 
+void Announcer::answer(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    answers_.append(text);
+    say(text);
+}
+
+QString Announcer::lastNews()
+{
+    return lastNewsSaid;
+}
+
 void Announcer::speak()
 {
     if (pending_.isEmpty())
         return;
+    QStringList news;
+    for (const QString& text : pending_)
+        if (!answers_.removeOne(text))
+            news << text;
+    if (!news.isEmpty())
+        lastNewsSaid = news.join(QLatin1Char(' '));
     // Each showing is read once: hidden and shown again, the same words are read again.
     hide();
     setAccessibleName(pending_.join(QLatin1Char(' ')));

@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 #include <QWidget>
 
@@ -12,8 +16,7 @@
 #include <bit>
 #include <utility>
 
-#include "gametimer.h"
-#include "messages.h"
+#include "accessibility.h"
 
 namespace gx {
 
@@ -50,6 +53,7 @@ const std::pair<char32_t, const char*> nearestLetters[] = {
     {U'\u018F', "E"},  {U'\u0259', "e"},  // Ə ə
     {U'\u0192', "f"},                     // ƒ
     {U'\u0149', "'n"},                    // ŉ
+    {U'\u1E9E', "SS"},                    // ẞ, as ß is written in capitals
     {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u201A', "'"}, {U'\u201B', "'"},
     {U'\u201C', "\""}, {U'\u201D', "\""}, {U'\u201E', "\""},
     {U'\u2010', "-"},  {U'\u2011', "-"},  {U'\u2012', "-"}, {U'\u2013', "-"}, {U'\u2014', "-"},
@@ -120,31 +124,110 @@ QString nearestForm(char32_t c)
     return form;
 }
 
+// How long the note of a refused letter stays beside its box, in ms: long enough to be read.
+constexpr int noteTime = 8000;
+// The most letters a note names; any more are "…".
+constexpr int letterNamed = 3;
+
+// The note beside a name box that says which letters were left out. Drawn as a tooltip is, it
+// takes neither the focus nor a key, so the typing goes on; a screen reader hears it as well.
+// It goes when the box loses the focus or is hidden, or after a while.
+class RefusalNote : public QLabel {
+public:
+    explicit RefusalNote(QLineEdit* box) : QLabel(box, Qt::ToolTip), box_(box)
+    {
+        setObjectName(QStringLiteral("refusalNote"));
+        setTextFormat(Qt::PlainText); // the letters are the player's, never markup
+        setWordWrap(true);
+        setPalette(QToolTip::palette());
+        setFont(QToolTip::font());
+        setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setMargin(3);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &RefusalNote::dismiss);
+        // Said once the letters of one edit are all in: a paste is one announcement.
+        speak_.setSingleShot(true);
+        speak_.setInterval(0);
+        connect(&speak_, &QTimer::timeout, this, [this] { Announcer::of(box_->window())->say(text()); });
+        box->installEventFilter(this);
+    }
+
+    // Names the letters left out since the note came, each once.
+    void refuse(const QStringList& letters)
+    {
+        for (const QString& letter : letters)
+            if (!letters_.contains(letter))
+                letters_ << letter;
+        QStringList named = letters_.mid(0, letterNamed);
+        if (letters_.size() > letterNamed)
+            named << QStringLiteral("\u2026");
+        //: %1 is the letters a player typed into a name that the game cannot keep, one after the
+        //: other with blanks between them; the count is how many.
+        const QString text = QCoreApplication::translate(
+                                 "gx::NameBox", "A name can hold only letters of the Latin alphabet: %1 cannot be kept.",
+                                 nullptr, int(letters_.size()))
+                                 .arg(named.join(u' '));
+        setText(text);
+        setFixedWidth(std::max(box_->width(), fontMetrics().averageCharWidth() * 36));
+        setFixedHeight(heightForWidth(width()));
+        move(box_->mapToGlobal(QPoint(0, box_->height() + 2)));
+        show();
+        raise();
+        timer_.start(noteTime);
+        speak_.start();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
+            dismiss();
+        return false;
+    }
+
+private:
+    void dismiss()
+    {
+        timer_.stop();
+        speak_.stop();
+        hide();
+        letters_.clear();
+    }
+
+    QLineEdit* box_;
+    QStringList letters_;
+    QTimer timer_, speak_;
+};
+
 // The name boxes' rule as a validator: whatever comes in (a key, an input method, a paste, a
 // screen reader) is shown as it will be stored.
 class NameValidator : public QValidator {
 public:
-    NameValidator(QLineEdit* box, Messages& messages) : QValidator(box), box_(box), messages_(messages)
-    {
-        // The box comes once the handler that typed has returned and no other box is open.
-        report_ = new GameTimer(this, 0);
-        connect(report_, &GameTimer::timeout, this, &NameValidator::report);
-    }
+    explicit NameValidator(QLineEdit* box) : QValidator(box), box_(box), note_(new RefusalNote(box)) {}
 
     State validate(QString& input, int& pos) const override
     {
-        const Latin1Name name = latin1Form(input);
+        // Cut to what the box can hold before it is converted, however much was pasted: room
+        // for each letter and marks typed apart from it.
+        const qsizetype room = qsizetype(box_->maxLength()) * 4;
+        if (input.size() > room) {
+            input.truncate(input.at(room - 1).isHighSurrogate() ? room - 1 : room);
+            pos = std::min(pos, int(input.size()));
+        }
+        const Latin1Name name = latin1Form(input, box_->maxLength());
         if (name.kept != input) {
             pos = int(std::min(latin1Form(input.left(pos)).kept.size(), name.kept.size()));
-            input = name.kept.left(box_->maxLength());
+            input = name.kept;
             pos = std::min(pos, int(input.size()));
         }
         if (!name.refused.isEmpty()) {
-            for (const QString& letter : letters(name.refused))
-                if (!refused_.contains(letter))
-                    refused_ << letter;
-            if (!report_->isActive())
-                report_->start();
+            // Once the edit is done: the note measures the box as it then stands.
+            QMetaObject::invokeMethod(note_, [note = note_, letters = letters(name.refused)] {
+                if (note)
+                    note->refuse(letters);
+            }, Qt::QueuedConnection);
         }
         return Acceptable;
     }
@@ -159,26 +242,8 @@ private:
         return found;
     }
 
-    void report()
-    {
-        report_->stop();
-        const QStringList letters = std::exchange(refused_, {});
-        if (letters.isEmpty())
-            return;
-        //: %1 is the letters a player typed into a name that the game cannot keep, one after the
-        //: other with blanks between them; the count is how many.
-        messages_.info(QCoreApplication::translate(
-                           "gx::NameBox",
-                           "A name can hold only letters of the Latin alphabet: %1 cannot be kept.", nullptr,
-                           int(letters.size()))
-                           .arg(letters.join(u' ')),
-                       QStringLiteral("Gallivex"));
-    }
-
     QLineEdit* box_;
-    Messages& messages_;
-    GameTimer* report_;
-    mutable QStringList refused_; // refused since the last box
+    QPointer<RefusalNote> note_;
 };
 } // namespace
 
@@ -188,32 +253,40 @@ void onEscape(std::initializer_list<QWidget*> controls, std::function<void()> ac
         control->installEventFilter(new EscapeFilter(control, action));
 }
 
-Latin1Name latin1Form(const QString& text)
+Latin1Name latin1Form(const QString& text, qsizetype room)
 {
     Latin1Name name;
     // Composed first, so that a letter typed as letter and mark ("e" and an acute) is one.
     for (uint c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (c <= 0xFF) {
-            name.kept += QChar(char16_t(c));
+        if (room >= 0 && name.kept.size() >= room)
+            break;
+        // A control character is no letter; the files would keep it and no window could show it.
+        if (QChar::category(c) == QChar::Other_Control)
             continue;
-        }
         // A mark left alone, an invisible format character (a joiner, a direction mark) or
         // a variation selector: none is a letter, none is lost.
-        const auto category = QChar::category(c);
-        if (isMark(c) || category == QChar::Other_Format)
+        if (c > 0xFF && (isMark(c) || QChar::category(c) == QChar::Other_Format))
             continue;
-        if (const QString form = nearestForm(char32_t(c)); !form.isEmpty())
-            name.kept += form;
-        else
+        QString form = c <= 0xFF ? QString(QChar(char16_t(c))) : nearestForm(char32_t(c));
+        if (form.isEmpty()) {
             name.refused += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+            continue;
+        }
+        // Blanks before the first letter: the files read a name back without them.
+        if (name.kept.isEmpty())
+            while (form.startsWith(u' '))
+                form.remove(0, 1);
+        name.kept += form;
     }
+    if (room >= 0)
+        name.kept.truncate(room);
     return name;
 }
 
-void makeNameBox(QLineEdit* box, Messages& messages)
+void makeNameBox(QLineEdit* box)
 {
     box->setMaxLength(15);
-    box->setValidator(new NameValidator(box, messages));
+    box->setValidator(new NameValidator(box));
 }
 
 } // namespace gx

@@ -11,8 +11,6 @@ class QWidget;
 
 namespace gx {
 
-class Messages;
-
 // Runs action when Escape (key code 27) is pressed while one of these controls has the focus;
 // the shift state is not looked at, and every other key does its ordinary work.
 void onEscape(std::initializer_list<QWidget*> controls, std::function<void()> action);
@@ -23,13 +21,15 @@ struct Latin1Name {
     QString refused; // the letters that have no such form (a Chinese letter, an emoji), in order
 };
 // "Iris İşığı é" is kept as "Iris Isigi é", "Łódź" as "Lódz"; "Ann 山" keeps "Ann " and refuses
-// "山". A mark without its letter, and an invisible format character, leave without a word.
-Latin1Name latin1Form(const QString& text);
+// "山". A mark without its letter, an invisible format character and a control character (a
+// tab, a line break) leave without a word, and so do blanks before the first letter, which the
+// files do not read back. With room given, no more letters than that are kept, and the letters
+// after them are neither kept nor refused.
+Latin1Name latin1Form(const QString& text, qsizetype room = -1);
 
 // A name box: at most 15 characters, shown as they will be stored while they are typed. A
-// letter the files cannot hold takes its nearest Latin-1 form; one without such a form is not
-// taken, and a box through messages says which, once the typing handler has returned and no
-// other box is open.
-void makeNameBox(QLineEdit* box, Messages& messages);
+// letter the files cannot hold takes its nearest Latin-1 form; one without such a form is left
+// out, a note beside the box (and to a screen reader) says which, and the typing goes on.
+void makeNameBox(QLineEdit* box);
 
 } // namespace gx

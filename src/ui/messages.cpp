@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "accessibility.h"
 #include "assistivehold.h"
 #include "gametimer.h"
 
@@ -35,6 +36,9 @@ QWidget* owner()
 
 // Held over the window a box stands over: a window closed while its box is open goes only once
 // the box has closed, so neither the box nor the handler waiting for its answer loses its window.
+// The window's own deletion is swallowed and asked for again through a fresh object, whose
+// deletion comes when the window's would have: back in the loop of the handler that showed the
+// box. The window itself cannot ask twice: since Qt 6.7 a second deleteLater() posts nothing.
 class KeepWhileBoxOpen : public QObject {
 public:
     explicit KeepWhileBoxOpen(QWidget* window) : window_(window)
@@ -47,8 +51,11 @@ public:
         if (!window_)
             return;
         window_->removeEventFilter(this);
-        if (deleteWanted_)
-            window_->deleteLater();
+        if (!deleteWanted_)
+            return;
+        auto* standIn = new QObject;
+        connect(standIn, &QObject::destroyed, [window = window_] { delete window.data(); });
+        standIn->deleteLater();
     }
     KeepWhileBoxOpen(const KeepWhileBoxOpen&) = delete;
     KeepWhileBoxOpen& operator=(const KeepWhileBoxOpen&) = delete;
@@ -83,9 +90,15 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
         yes->setText(QCoreApplication::translate("gx::Messages", "&Yes"));
     if (QAbstractButton* no = box->button(QMessageBox::No))
         no->setText(QCoreApplication::translate("gx::Messages", "&No"));
+    // A box opening as the last one closes is often taken by a screen reader without a word but for
+    // its focused button: the buttons carry the box's text, so the text is heard either way.
+    if (windowJustWent())
+        for (QAbstractButton* button : box->buttons())
+            button->setAccessibleDescription(text);
     box->setWindowModality(Qt::ApplicationModal);
     const int answer = box->exec();
     delete box.data();
+    markWindowGone();
     return static_cast<QMessageBox::StandardButton>(answer);
 }
 } // namespace

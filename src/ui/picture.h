@@ -26,7 +26,12 @@ private:
 };
 
 // A window icon drawn from one of the game's SVG resources at the sizes a desktop asks a
-// scalable icon for, kept as pictures are, so showing a window draws no SVG.
+// scalable icon for (iconSides), kept as pictures are, so showing a window draws no SVG.
+inline constexpr int iconSides[] = {16, 32, 64, 128};
 QIcon pictureIcon(const QString& resource);
+
+// Keeps the pictures drawn so far for the next run now. The game keeps them by itself once a
+// window has painted with them, and as it ends.
+void keepDrawnPictures();
 
 } // namespace gx

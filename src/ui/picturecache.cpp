@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QDirIterator>
-#include <QRegularExpression>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -68,17 +67,29 @@ const QByteArray& build()
     return hex;
 }
 
+// Forty lower-case hex digits at the start of name. Checked by hand: a regular expression
+// would bring its engine's code and compiled patterns into the game's memory for this alone.
+bool startsWithKey(QStringView name)
+{
+    if (name.size() < 40)
+        return false;
+    return std::all_of(name.begin(), name.begin() + 40, [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+}
+
 bool isBuildName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{40}$"));
-    return pattern.match(name).hasMatch();
+    return name.size() == 40 && startsWithKey(name);
 }
 
 // A picture's file, or one that a store cut short left ("<key>.px", "<key>.px.<anything>").
 bool isPictureName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{40}\\.px(\\..+)?$"));
-    return pattern.match(name).hasMatch();
+    if (!startsWithKey(name))
+        return false;
+    const QStringView rest = QStringView(name).mid(40);
+    return rest == u".px" || (rest.startsWith(u".px.") && rest.size() > 4);
 }
 
 // Removes the pictures in folder, and the folder once nothing else is in it.

@@ -3,25 +3,64 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <climits>
 #include <string>
+
+#include <unistd.h>
 
 namespace gx {
 
 namespace {
 
-// Where the build puts every gallivex_<lang>.qm: compiled into the program.
-const QString folder = QStringLiteral(":/i18n");
+// The program's own folder, read from the system: it needs no application.
+QString programFolder()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return QString();
+    return QFileInfo(QFile::decodeName(QByteArray(path, length))).absolutePath();
+}
+
+// The game's languages are files beside the program, not in it, so a player pays memory for
+// his own language alone: share/gallivex/translations in the nearest folder above the program
+// that has one. That is the prefix of an installed game, whose program is in lib/games/gallivex
+// or libexec/gallivex under it, and the build's own folder for the build's programs and tests.
+const QString& folder()
+{
+    static const QString found = [] {
+        const QString program = programFolder();
+        if (program.isEmpty())
+            return QString();
+        for (QDir dir(program);;) {
+            const QString candidate = dir.filePath(QStringLiteral("share/gallivex/translations"));
+            if (QFileInfo(candidate).isDir())
+                return candidate;
+            if (!dir.cdUp())
+                return QString();
+        }
+    }();
+    return found;
+}
 
 QString fileOf(const QString& language)
 {
-    return QStringLiteral("%1/gallivex_%2.qm").arg(folder, language);
+    return QStringLiteral("%1/gallivex_%2.qm").arg(folder(), language);
 }
 
 } // namespace
+
+int amountCount(std::int64_t amount)
+{
+    const std::int64_t size = amount < 0 ? -amount : amount;
+    // A language's forms follow the last digits of a large number: the last six keep them.
+    return size <= INT_MAX ? static_cast<int>(size) : static_cast<int>(size % 1000000 + 1000000);
+}
 
 QString ruleText(const char* context, std::string_view text)
 {
@@ -31,8 +70,14 @@ QString ruleText(const char* context, std::string_view text)
 QStringList gameLanguages()
 {
     QStringList languages;
-    for (const QString& file : QDir(folder).entryList({QStringLiteral("gallivex_*.qm")}, QDir::Files, QDir::Name))
-        languages << file.mid(int(sizeof "gallivex_" - 1)).chopped(3);
+    if (folder().isEmpty())
+        return languages;
+    // Matched by hand: a name filter would be a regular expression, whose engine and compiled
+    // code cost the game more resident memory than all its translations.
+    const QString prefix = QStringLiteral("gallivex_"), suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(folder()).entryList(QDir::Files, QDir::Name))
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+            languages << file.mid(prefix.size()).chopped(suffix.size());
     return languages;
 }
 
@@ -81,7 +126,7 @@ void installTranslations()
     // The code's texts are written for a count of one; English's forms for more come from the
     // plurals alone, asked last, after any language's own.
     auto* plurals = new QTranslator(QCoreApplication::instance());
-    if (plurals->load(QStringLiteral("%1/plurals_en.qm").arg(folder)))
+    if (plurals->load(QStringLiteral(":/i18n/plurals_en.qm")))
         QCoreApplication::installTranslator(plurals);
     else
         delete plurals;

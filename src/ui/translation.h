@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string_view>
 
 class QTranslator;
@@ -15,8 +16,14 @@ namespace gx {
 // the English text itself where there is no translation.
 QString ruleText(const char* context, std::string_view text);
 
-// The languages the game has a translation for ("de", "pt_BR" …), sorted; English, the
-// game's own, is not among them.
+// The count that picks the form of a counted text about an amount of dollars, which the text
+// shows itself, sign and all: Qt picks a form only for a count of 0 or more that an int holds,
+// and "-2 dollars" takes the form of 2.
+int amountCount(std::int64_t amount);
+
+// The languages the game has a translation for ("de", "pt_BR" …), sorted: the .qm files in
+// share/gallivex/translations of the nearest folder above the program (the install prefix, or
+// the build folder). English, the game's own, is not among them.
 QStringList gameLanguages();
 // The language the game speaks for these desktop languages ("de-DE", "pt-BR" …, in the order
 // the player prefers them): the first of the available ones it asks for, or empty for English,

@@ -1,6 +1,8 @@
 // The betting window: race card and bet entry; the turn (rules/turns) carried out on its controls.
 #include "frmHaupt.h"
 
+#include <utility>
+
 #include <QFontMetrics>
 #include <QHideEvent>
 #include <QStyle>
@@ -69,17 +71,10 @@ QString spokenBet(const Bet& bet)
     const QString horse = QString::fromLatin1(bet.horse);
     if (bet.low == 1 && bet.high == 1)
         //: Spoken by a screen reader, never shown.
-        return frmHaupt::tr("%1 dollars on %2 to win.").arg(bet.stake).arg(horse);
+        return frmHaupt::tr("%1 dollars on %2 to win.", nullptr, amountCount(bet.stake)).arg(bet.stake).arg(horse);
     //: Spoken by a screen reader, never shown.
-    return frmHaupt::tr("%1 dollars on %2, places %3 to %4.").arg(bet.stake).arg(horse).arg(bet.low).arg(bet.high);
-}
-
-// A bet kind's option as a screen reader names it, with its column: "Win", "Pool 1, places 1 to 2".
-QString spokenKind(const BetKind& kind)
-{
-    if (kind.column == 0)
-        return ruleText("gx::bets", kind.caption);
-    return frmHaupt::tr("Pool %1, places %2 to %3").arg(kind.column).arg(kind.low).arg(kind.high);
+    return frmHaupt::tr("%1 dollars on %2, places %3 to %4.", nullptr, amountCount(bet.stake))
+        .arg(bet.stake).arg(horse).arg(bet.low).arg(bet.high);
 }
 
 void uncheckAll(QButtonGroup* group)
@@ -130,6 +125,24 @@ frmHaupt::frmHaupt(Context& context) : GameWindow(context, gameCaption(), true)
         setTabOrder(chain[i - 1], chain[i]);
 
     Form_Load();
+}
+
+QString frmHaupt::spokenKind(const BetKind& kind)
+{
+    if (kind.column == 0)
+        return ruleText("gx::bets", kind.caption);
+    return tr("Pool %1, places %2 to %3").arg(kind.column).arg(kind.low).arg(kind.high);
+}
+
+QString frmHaupt::standings() const
+{
+    std::array<QString, 4> names;
+    std::array<int, 4> money{};
+    for (int p = 1; p <= 4; ++p) {
+        names[p - 1] = QString::fromLatin1(names_[p - 1]);
+        money[p - 1] = turn_.money[p - 1];
+    }
+    return spokenStandings(names, money, turn_.player);
 }
 
 void frmHaupt::buildRaceCard(QWidget* inner)
@@ -212,6 +225,7 @@ void frmHaupt::buildBetKinds(QWidget* inner)
         optKind[i]->setGeometry(x, top, columnLeft[kind.column + 1] - 2 - x, twips(300));
         kindGroup->addButton(optKind[i], i);
         optKind[i]->setAccessibleName(spokenKind(kind));
+        optKind[i]->setAccessibleDescription(spokenPay(kind.low, kind.high));
     }
 }
 
@@ -309,7 +323,12 @@ void frmHaupt::tmrOrt_Timer()
     lblNextRace->setText(ruleText("gx::venues", caption));
     //: Spoken by a screen reader, never shown.
     Announcer::of(this)->say(tr("Betting for the race at %1.").arg(lblNextRace->text()));
-    carryOut(raceCardStep(turn_));
+    if (!carryOut(raceCardStep(turn_)))
+        return;
+    // The first betting of a run tells the keys that speak, after whose turn it is.
+    static bool keysTold = false;
+    if (!std::exchange(keysTold, true))
+        Announcer::of(this)->say(speakingKeysText());
 }
 
 void frmHaupt::drawRaceCard()
@@ -503,7 +522,9 @@ void frmHaupt::setCurrentPlayer(int p)
     now.player = p; // a step may pass over several players: this is the one it passes to now
     if (turnWaitsForHuman(now))
         //: Spoken by a screen reader, never shown.
-        Announcer::of(this)->say(tr("%1, your turn: %2 dollars.").arg(QString::fromLatin1(names_[p - 1])).arg(turn_.money[p - 1]));
+        Announcer::of(this)->say(tr("%1, your turn: %2 dollars.", nullptr, amountCount(turn_.money[p - 1]))
+                                     .arg(QString::fromLatin1(names_[p - 1]))
+                                     .arg(turn_.money[p - 1]));
     // The passes look at the new turn within their own intervals, as if they had never rested.
     tmrPlayerPleite->wake();
     tmrPlayerZaehler->wake();

@@ -26,6 +26,10 @@ class frmHaupt : public GameWindow {
     Q_OBJECT
 public:
     explicit frmHaupt(Context& context);
+    // A bet kind's option as a screen reader names it, with its column: "Win", "Pool 1, places 1 to 2".
+    static QString spokenKind(const BetKind& kind);
+    // Every player's name and money as this window holds them, and whose turn it is.
+    QString standings() const;
 
     GameMenu* menu;
     QLabel* Label1;                            // "Next Race ..."

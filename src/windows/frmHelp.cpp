@@ -2,10 +2,13 @@
 #include "frmHelp.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "rules/bets.h"
 #include "ui/look.h"
+#include "frmHaupt.h"
 
 namespace gx {
 
@@ -82,7 +85,6 @@ frmHelp::frmHelp(Context& context) : GameWindow(context, gameCaption(), true)
     VScroll1->setGeometry(twipsRect(6600, 720, 255, 3255));
     VScroll1->setFocusPolicy(Qt::StrongFocus); // arrow and page keys step the page too
     VScroll1->setAccessibleName(tr("Scroll the help page"));
-    VScroll1->setFocus();
 
     Page = new QWidget(Frame1);
     Page->setObjectName(QStringLiteral("Page"));
@@ -123,7 +125,67 @@ frmHelp::frmHelp(Context& context) : GameWindow(context, gameCaption(), true)
                      "if you have a question to the game, contact:\nSee the readme file for details."));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmHelp::VScroll1_Change);
+    buildReader();
     Form_Load();
+}
+
+void frmHelp::buildReader()
+{
+    // Over the viewport, drawn nowhere: the page in reading order, the pictures by what they show,
+    // and after it what the page leaves out, what each bet kind pays and the keys that speak.
+    reader = new ReadingText(this, Page);
+    reader->setGeometry(Frame1->geometry());
+    reader->setAccessibleName(tr("Help text"));
+    Label1->setBuddy(reader); // the title is the text's caption
+    const auto block = [this](const QWidget* item, const QString& text) {
+        return ReadingText::Block{text, item->geometry(), L->font()};
+    };
+    QList<ReadingText::Block> blocks;
+    // The title is read first, as the top of the page.
+    blocks << ReadingText::Block{Label1->text(), QRect(L->x(), 0, L->width(), L->y()), L->font()};
+    for (QLabel* label : {L, L1, L2, L3a})
+        blocks << block(label, label->text());
+    blocks << block(P1, P1->accessibleName());
+    blocks << block(L3b, L3b->text());
+    blocks << block(P2, P2->accessibleName());
+    for (QLabel* label : {L3c, L4})
+        blocks << block(label, label->text());
+    QStringList pays{tr("What the bets pay:")};
+    for (const BetKind& kind : betKinds)
+        //: Spoken by a screen reader, never shown: a bet kind and what it pays.
+        pays << tr("%1: %2.").arg(frmHaupt::spokenKind(kind), spokenPay(kind.low, kind.high));
+    //: Spoken by a screen reader, never shown.
+    pays << tr("A bet that loses costs its stake.");
+    QRect below = L4->geometry();
+    below.moveTop(below.bottom() + 1);
+    pays << speakingKeysText();
+    blocks << ReadingText::Block{pays.join(QLatin1Char('\n')), below, L->font()};
+    reader->setBlocks(blocks);
+    connect(reader, &ReadingText::lineReached, this, &frmHelp::showLine);
+    reader->setFocus();
+    setTabOrder(reader, VScroll1);
+}
+
+void frmHelp::showLine(const QRect& place)
+{
+    // The page follows the line being read, in whole steps, as far as the scroll bar goes.
+    const auto offset = [](int value) { return twips(stepTwips * value); };
+    int value = VScroll1->value();
+    while (value > VScroll1->minimum() && place.top() < offset(value))
+        --value;
+    while (value < VScroll1->maximum() && place.bottom() > offset(value) + Frame1->height())
+        ++value;
+    VScroll1->setValue(value);
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves the help, as it leaves the game's other small windows.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    GameWindow::keyPressEvent(event);
 }
 
 void frmHelp::Form_Load()

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "gamewindow.h"
+#include "ui/accessibility.h"
 #include "ui/picture.h"
 
 namespace gx {
@@ -28,6 +29,7 @@ public:
     Picture* P2;         // … the race window
     QLabel* L3c;
     QLabel* L4;          // 4. Followers
+    ReadingText* reader; // the page as a screen reader reads it, with what the bets pay and the keys
 
     static constexpr int stepTwips = 100;
 
@@ -36,9 +38,12 @@ public slots:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();
+    void buildReader();
+    void showLine(const QRect& place);
 };
 
 } // namespace gx

@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/input.h"
 #include "ui/look.h"
+#include "ui/translation.h"
 
 namespace gx {
 
@@ -111,7 +112,9 @@ void frmHighScore::showList(const HighscoreList& list)
     QStringList said;
     for (int rank = 1; rank <= 5; ++rank)
         //: Spoken by a screen reader, never shown.
-        said << tr("%1. %2, %3 dollars").arg(rank).arg(lbl[rank]->text(), lbla[rank]->text());
+        said << tr("%1. %2, %3 dollars", nullptr, amountCount(list[rank - 1].amount))
+                    .arg(rank)
+                    .arg(lbl[rank]->text(), lbla[rank]->text());
     //: Spoken by a screen reader, never shown.
     Announcer::of(this)->say(tr("High Score: %1.").arg(said.join(QStringLiteral("; "))));
 }

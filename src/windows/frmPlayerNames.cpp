@@ -32,7 +32,7 @@ frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, gameCapti
         box->setObjectName(QStringLiteral("txt%1").arg(i + 1));
         box->setGeometry(twipsRect(1860, top, 2700, 360));
         box->setFont(rowFont);
-        makeNameBox(box, ctx.messages);
+        makeNameBox(box);
         Label2[i] = makeLabel(this, tr(captions[i]),
                               {.name = QStringLiteral("Label2[%1]").arg(i), .place = twipsRect(240, top, 1560, 360),
                                .font = captionFont, .colour = Qt::white,
@@ -71,7 +71,7 @@ void frmPlayerNames::Form_Load()
 
 void frmPlayerNames::cmdNameaenderung_Click()
 {
-    // Taken as they stand: an empty name or a name of blanks is the player's choice.
+    // Taken as they stand: an empty name is the player's choice.
     state::Names names;
     for (int p = 1; p <= 4; ++p)
         names[p - 1] = txt[p]->text().toLatin1().toStdString();

@@ -188,6 +188,10 @@ void frmRennen::tmrRenner_Timer()
             showPlainText(lblPlatz[k], QString::fromLatin1(race.names[order[k - 1] - 1]));
     }
     bline();
+    // The first three are said as soon as they are in: the results window, which opens two seconds
+    // after the last horse, cuts off what is being said, and the words take longer than that.
+    if (race.finished >= 3)
+        sayFinish();
     if (race.finished == horseCount) {
         endOfRace();
         return;
@@ -214,6 +218,17 @@ void frmRennen::sayLeader()
     }
 }
 
+void frmRennen::sayFinish()
+{
+    if (finishSaid_)
+        return;
+    finishSaid_ = true;
+    //: Spoken by a screen reader, never shown.
+    Announcer::of(this)->say(tr("At the finish: 1. %1, 2. %2, 3. %3.")
+                                 .arg(QString::fromLatin1(race.order[0]), QString::fromLatin1(race.order[1]),
+                                      QString::fromLatin1(race.order[2])));
+}
+
 void frmRennen::bline()
 {
     // Qt already keeps the line whole beneath the horses; drawing it again is a repaint.
@@ -227,10 +242,7 @@ void frmRennen::endOfRace()
     lblSekunden->setText(QString::number(drawSplitSeconds(ctx.random)));
     for (int k = 1; k <= horseCount; ++k)
         showPlainText(lblPlatz[k], QString::fromLatin1(race.order[k - 1]));
-    //: Spoken by a screen reader, never shown.
-    Announcer::of(this)->say(tr("At the finish: 1. %1, 2. %2, 3. %3.")
-                                 .arg(QString::fromLatin1(race.order[0]), QString::fromLatin1(race.order[1]),
-                                      QString::fromLatin1(race.order[2])));
+    sayFinish();
     race.over = true;
     tmrSchlusszeit->start(2000);
     tmrRenner->stop();

@@ -55,11 +55,13 @@ public:
 
 private:
     void sayLeader();
+    void sayFinish();
     void Form_Load();
     void placeHorses();
     void endOfRace();
     int ticks_ = 0; // race ticks so far: sets each horse's gallop frame
     QElapsedTimer sinceLeaderSaid_; // a screen reader names the leader every few seconds, no oftener
+    bool finishSaid_ = false;       // the first three have been said
 };
 
 } // namespace gx

@@ -11,6 +11,7 @@
 #include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/shell.h"
+#include "ui/translation.h"
 
 namespace gx {
 
@@ -158,16 +159,20 @@ void frmRennergebnisse::sayResults()
     for (int p = 1; p <= 4; ++p) {
         const QString name = QString::fromLatin1(names[p - 1]);
         const std::int64_t change = std::int64_t{money_[p - 1]} - oldMoney_[p - 1];
+        const int count = amountCount(money_[p - 1]);
         const QString now = QString::number(money_[p - 1]);
+        // What a player has after a win or a loss, as the sentence around it says it.
+        //: Spoken by a screen reader, never shown.
+        const QString has = tr("%1 dollars", "what a player has now", count).arg(now);
         if (change > 0)
             //: Spoken by a screen reader, never shown.
-            said << tr("%1 wins %2 dollars, now %3 dollars.").arg(name).arg(change).arg(now);
+            said << tr("%1 wins %2 dollars, now %3.", nullptr, amountCount(change)).arg(name).arg(change).arg(has);
         else if (change < 0)
             //: Spoken by a screen reader, never shown.
-            said << tr("%1 loses %2 dollars, now %3 dollars.").arg(name).arg(-change).arg(now);
+            said << tr("%1 loses %2 dollars, now %3.", nullptr, amountCount(change)).arg(name).arg(-change).arg(has);
         else
             //: Spoken by a screen reader, never shown.
-            said << tr("%1 keeps %2 dollars.").arg(name, now);
+            said << tr("%1 keeps %2 dollars.", nullptr, count).arg(name, now);
     }
     Announcer::of(this)->say(said.join(QLatin1Char(' ')));
 }

@@ -41,7 +41,7 @@ frmSelectingNames::frmSelectingNames(Context& context)
 
         txtName[n] = new QLineEdit(this);
         txtName[n]->setObjectName(QStringLiteral("txtName%1").arg(n));
-        makeNameBox(txtName[n], ctx.messages);
+        makeNameBox(txtName[n]);
         QFont box = txtName[n]->font();
         box.setPointSizeF(11);
         txtName[n]->setFont(box);
@@ -97,7 +97,7 @@ void frmSelectingNames::Command1_Click()
 {
     state::Names names;
     for (int p = 1; p <= 4; ++p) {
-        // A name of blanks counts as a name.
+        // A name box holds no blanks before its first letter: a name of blanks is empty.
         if (txtName[p]->text().isEmpty()) {
             ctx.messages.info(tr("Complete the Names !"), tr("(Name)"));
             return;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "frmHaupt.h"
+#include "frmLeer.h"
 #include "frmStart.h"
 #include "state/statefiles.h"
 #include "ui/accessibility.h"
@@ -27,16 +29,34 @@ Game::Game()
     shell_.setContext(context_);
     connect(&shell_, &Shell::gameEnded, QCoreApplication::instance(), &QCoreApplication::quit,
             Qt::QueuedConnection);
-    // A full disk must not pass for a saved game: what one handler could not write is told in
-    // one box once that handler has returned.
-    state::setWriteFailureHandler([this](const std::string& file, int error) {
-        unsaved_.add(QString::fromStdString(file), error);
-    });
+    // A full disk must not pass for a saved game, nor may a damaged file cost a value without a
+    // word: what one handler could not write or read is told in one box once it has returned.
+    unsaved_.hearStateFiles();
+    setStandings([this] { return standings(); });
+}
+
+QString Game::standings() const
+{
+    // The betting window knows whose turn it is; elsewhere the files hold the money.
+    if (const frmHaupt* betting = shell_.find<frmHaupt>())
+        return betting->standings();
+    if (shell_.find<frmLeer>() || shell_.find<frmStart>())
+        //: Spoken by a screen reader, never shown: the standings key with no game going.
+        return tr("No game is going. Choose 'New Game' from the File menu.");
+    const state::Names names = state::readNames();
+    const auto money = state::readMoney();
+    std::array<QString, 4> spokenNames;
+    std::array<int, 4> spokenMoney{};
+    for (int p = 0; p < 4; ++p) {
+        spokenNames[p] = QString::fromLatin1(names[p]);
+        spokenMoney[p] = static_cast<int>(money[p]);
+    }
+    return spokenStandings(spokenNames, spokenMoney, 0);
 }
 
 Game::~Game()
 {
-    state::setWriteFailureHandler(nullptr);
+    setStandings(nullptr);
 }
 
 bool Game::start()

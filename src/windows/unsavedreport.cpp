@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "state/statefiles.h"
 #include "ui/gametimer.h"
 #include "ui/messages.h"
 
@@ -36,6 +37,23 @@ UnsavedReport::UnsavedReport(Messages& messages, QObject* parent) : QObject(pare
     connect(timer_, &GameTimer::timeout, this, &UnsavedReport::show);
 }
 
+UnsavedReport::~UnsavedReport()
+{
+    if (hearing_) {
+        state::setWriteFailureHandler(nullptr);
+        state::setReadDamageHandler(nullptr);
+    }
+}
+
+void UnsavedReport::hearStateFiles()
+{
+    hearing_ = true;
+    state::setWriteFailureHandler([this](const std::string& file, int error) { add(QString::fromStdString(file), error); });
+    state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
+        addDamage(QString::fromStdString(file), fromLastWrite);
+    });
+}
+
 void UnsavedReport::add(const QString& file, int error)
 {
     if (QWidget* window = GameTimer::passWindow()) {
@@ -52,9 +70,31 @@ void UnsavedReport::add(const QString& file, int error)
         timer_->start();
 }
 
-QString UnsavedReport::text(const QList<WriteFailure>& failures)
+void UnsavedReport::addDamage(const QString& file, bool fromLastWrite)
+{
+    damages_.removeIf([&](const ReadDamage& d) { return d.file == file; });
+    damages_.append({file, fromLastWrite});
+    if (!timer_->isActive())
+        timer_->start();
+}
+
+QString UnsavedReport::text(const QList<WriteFailure>& failures, const QList<ReadDamage>& damages)
 {
     QStringList lines;
+    for (bool fromLastWrite : {true, false}) {
+        QStringList files;
+        for (const ReadDamage& d : damages)
+            if (d.fromLastWrite == fromLastWrite)
+                files << d.file;
+        if (files.isEmpty())
+            continue;
+        const QString list = files.join(QStringLiteral(", "));
+        lines << (fromLastWrite
+                      ? tr("Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.")
+                      : tr("Gallivex could not read all of %1 as it writes it: the game goes on with the starting values "
+                           "for what it could not read."))
+                     .arg(list);
+    }
     for (WriteCause cause : {WriteCause::noRoom, WriteCause::refused, WriteCause::gone, WriteCause::inTheWay}) {
         QStringList files;
         for (const WriteFailure& f : failures)
@@ -84,7 +124,9 @@ QString UnsavedReport::text(const QList<WriteFailure>& failures)
     for (const WriteFailure& f : failures)
         if (writeCause(f.error) == WriteCause::other)
             lines << tr("Gallivex could not save %1: %2.").arg(f.file, QString::fromLocal8Bit(std::strerror(f.error)));
-    lines << tr("The game goes on, but what could not be saved keeps its earlier content.");
+    // The state files keep what could not be saved for the rest of the run; only the disk is behind.
+    if (!failures.isEmpty())
+        lines << tr("The game goes on with what it meant to save, but the file on the disk keeps its earlier content.");
     return lines.join(u'\n');
 }
 
@@ -92,8 +134,9 @@ void UnsavedReport::show()
 {
     timer_->stop();
     const QList<WriteFailure> failures = std::exchange(failures_, {});
-    if (!failures.isEmpty())
-        messages_.info(text(failures), QStringLiteral("Gallivex"));
+    const QList<ReadDamage> damages = std::exchange(damages_, {});
+    if (!failures.isEmpty() || !damages.isEmpty())
+        messages_.info(text(failures, damages), QStringLiteral("Gallivex"));
 }
 
 } // namespace gx

@@ -148,24 +148,24 @@ class Game:
             raise GameError("xdotool %s: %s" % (" ".join(args), out.stderr.strip()))
         return out.stdout
 
-    @staticmethod
-    def _x_name(title_regex):
-        """The title pattern as xdotool's search sees a title: Qt writes the UTF-8 of a title
-        into the Latin-1 WM_NAME, which xdotool reads back a letter for each byte ("versão" as
-        "versÃ£o"). ASCII titles stay as they are."""
-        return title_regex.encode("utf-8").decode("latin-1")
+    def _x_named(self, title_regex, ids):
+        """Those of the windows whose title matches, read from _NET_WM_NAME (UTF-8 on every Qt).
+        The older WM_NAME that xdotool's search reads is no help beyond ASCII: Qt 6.4 writes a
+        title's UTF-8 bytes there, Qt 6.8 its Latin-1 ones."""
+        pattern = re.compile(title_regex, re.IGNORECASE)  # as xdotool's search matched
+        return [w for w in ids if w and pattern.search(self.title(w))]
 
     def window_ids(self, title_regex):
         """The game's mapped windows whose title matches, in the order X lists them."""
         out = self._xdotool("search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
-                            "--name", self._x_name(title_regex), check=False)
-        return [w for w in out.split() if w]
+                            "--name", ".", check=False)
+        return self._x_named(title_regex, out.split())
 
     def stacking(self, title_regex="."):
         """Every program's mapped windows whose title matches, bottom to top (with no window
         manager, X lists the screen's windows in their stacking order)."""
-        out = self._xdotool("search", "--onlyvisible", "--name", self._x_name(title_regex), check=False)
-        return [w for w in out.split() if w]
+        out = self._xdotool("search", "--onlyvisible", "--name", ".", check=False)
+        return self._x_named(title_regex, out.split())
 
     def title(self, window):
         return self._xdotool("getwindowname", window, check=False).rstrip("\n")

@@ -113,6 +113,21 @@ class Orca:
         new, self.read = said[self.read:], len(said)
         return new
 
+    def seconds_between(self, said, later):
+        """Seconds from the line where Orca said the phrase to the next line after it that holds
+        the text `later`; -1 when either is not in the log."""
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            lines = f.read().split("\n")
+        stamp = lambda line: sum(float(x) * m for x, m in zip(line[:15].split(":"), (3600, 60, 1)))
+        start = None
+        for line in lines:
+            if start is None:
+                if phrase(line) == said:
+                    start = stamp(line)
+            elif later in line:
+                return stamp(line) - start
+        return -1
+
     def wait_said(self, pattern, timeout=20, what=None):
         """Waits until a phrase said since the last taken one matches the regex; returns the phrases
         said up to it (it included) and marks them taken."""

@@ -7,6 +7,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 from gamedriver import Game, XServer, check, wait_until
 from test_start import START_FILES
@@ -149,6 +150,24 @@ def check_qt_options(binary, xserver):
         game.close()
 
 
+def check_quiet_start(binary, xserver):
+    """A game started from a terminal writes nothing there, in a locale that is not UTF-8 too
+    (none set, or C), where Qt 6.8 would tell that it switched to UTF-8 itself."""
+    names = sorted(n for n, _ in START_FILES)
+    bare = {k: v for k, v in without_display().items() if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    for what, locale in (("no locale", {}), ("LC_ALL=C", {"LC_ALL": "C"}), ("LANG=C.UTF-8", {"LANG": "C.UTF-8"})):
+        with tempfile.TemporaryDirectory(prefix="gallivex-cli-") as folder:
+            game = subprocess.Popen([binary], cwd=folder, env=dict(bare, DISPLAY=xserver.display, **locale),
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            try:
+                wait_until("the start files with %s" % what, lambda: sorted(os.listdir(folder)) == names)
+                time.sleep(0.5)  # the start window shown
+            finally:
+                game.terminate()
+            out, err = game.communicate(timeout=30)
+            check(out == "" and err == "", "with %s the game wrote %r and %r" % (what, out, err))
+
+
 def main(binary, shots, version):
     global BINARY
     BINARY = binary
@@ -159,6 +178,7 @@ def main(binary, shots, version):
               "the English help")
         check_languages()
         check_qt_options(binary, xserver)
+        check_quiet_start(binary, xserver)
     finally:
         xserver.stop()
     print("commandline: 1 passed, 0 failed")

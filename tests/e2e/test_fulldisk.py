@@ -21,7 +21,7 @@ import statecheck as sc
 from gamedriver import PLAYER_CAPTIONS, check, new_game, start_to_idle
 from gameplay import (MAIN_TITLE, Cases, PlayedGame, alerts, answer, answer_boxes, answer_next,
                       check_settlement, drawn_venue, finish_placing, menu_item, menu_keys, money,
-                      next_race, place_bet, placing_text, placings, showing, start_betting, state,
+                      next_race, place_bet, placing_text, placings, results_shown, showing, start_betting, state,
                       wait_until)
 
 UNSAVED = "Gallivex could not save "
@@ -30,7 +30,7 @@ CAUSES = {
     "refused": "its folder is read-only, or you may not write in it.",
     "gone": "its folder is gone.",
 }
-GOES_ON = "The game goes on, but what could not be saved keeps its earlier content."
+GOES_ON = "The game goes on with what it meant to save, but the file on the disk keeps its earlier content."
 
 
 def unsaved_box(files, cause="full"):
@@ -115,8 +115,17 @@ def play_full_disk(game):
     # before its box comes.
     if "results.dat" not in unsaved:
         answer(game, unsaved_box("results.dat"))
-    # The results window settles what the files hold: nothing was stored, so nothing changes.
-    check_settlement(game, cash)
+    # The results window settles the race as the game meant it, though none of it could be
+    # stored: by the order the race ran, with player 1's bet as he placed it. The disk keeps
+    # the old money.
+    wait_until("the results window's order and money", lambda: (
+        sorted(results_shown(game)[0]) == sorted(card) and len(results_shown(game)[2]) == 4))
+    order, _, kontos = results_shown(game)
+    want = sc.settle(cash, order, {(1, 1): [1, card[9], 6, 10, 10]})[0]
+    check(kontos[0] == str(want), "player 1 settled by the race as it ran: %s, not %s" % (kontos[0], want))
+    check(money(game) == cash, "money.dat keeps the old money")
+    if "money.dat" not in unsaved:
+        answer(game, unsaved_box("money.dat"))
     window, _ = next_race_full(game)
     after = state_files(game)
     for name, data in before.items():
@@ -227,7 +236,8 @@ def full_disk(binary, shots, mount):
         card = start_betting(game, window)
         menu_item(game, "Fast")
         wait_until("speed.dat written again", lambda: game.file("speed.dat") == b" 3 \r\n")
-        cash = money(game)
+        # The last new game's money, which the disk could not take: the game plays by it.
+        cash = [5000] * 4
         place_bet(game, 1, 1, card[3], "Win", 7)
         finish_placing(game)
         boxes = answer_boxes(game, lambda: showing(game, "OK, go to next Race", pyatspi.ROLE_PUSH_BUTTON),

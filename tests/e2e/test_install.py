@@ -144,6 +144,31 @@ def check_files(prefix, source):
     return launcher, game
 
 
+def check_translations(prefix, source, build, launcher, binary):
+    """Each language the game speaks is a file of its own in share/gallivex/translations, the
+    build's own, and the installed game finds them there as the build's program finds the
+    build's: both answer --help alike in each language, and otherwise than in English."""
+    folder = os.path.join(prefix, "share", "gallivex", "translations")
+    languages = sorted(name[len("gallivex_"):-len(".ts")] for name in os.listdir(os.path.join(source, "translations"))
+                       if name.startswith("gallivex_") and name.endswith(".ts"))
+    wanted = ["gallivex_%s.qm" % language for language in languages]
+    check(sorted(os.listdir(folder)) == wanted, "%s holds %s, not %s" % (folder, sorted(os.listdir(folder)), wanted))
+    for name in wanted:
+        with open(os.path.join(folder, name), "rb") as f, \
+                open(os.path.join(build, "share", "gallivex", "translations", name), "rb") as g:
+            check(f.read() == g.read(), name + " is not the build's")
+
+    def helptext(program, language):
+        env = {"PATH": os.environ["PATH"], "LANG": language + ".UTF-8"}
+        return run(program, "--help", env=env).stdout
+
+    english = helptext(binary, "en_US")
+    for language in languages:
+        installed, built = helptext(launcher, language), helptext(binary, language)
+        check(installed == built, "%s: the installed game's --help is not the build's:\n%s" % (language, installed))
+        check(installed != english, "%s: the installed game's --help is English" % language)
+
+
 # Install prefixes whose names the entry's Exec must quote and escape, each a reserved character
 # of the desktop entry format or of the shell (cmake --install itself refuses a backslash).
 EXEC_PREFIXES = ["plain", "a space and 'single quotes'", 'a "double" quote, `ticks` and $HOME',
@@ -252,6 +277,7 @@ def main(binary, shots, build, source):
     with tempfile.TemporaryDirectory(prefix="gallivex install 'prefix' ") as prefix:
         run("cmake", "--install", build, "--prefix", prefix)
         launcher, game_binary = check_files(prefix, source)
+        check_translations(prefix, source, build, launcher, binary)
         check_without_home(launcher)
         xserver = XServer()
         try:

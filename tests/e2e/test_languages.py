@@ -273,11 +273,23 @@ class Script:
             os.mkdir(speed)
             game.node(plain(T("Slow")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
             unsaved = (T("Gallivex could not save %1: a folder of that name stands in its place.")
-                       + "\n" + T("The game goes on, but what could not be saved keeps its earlier content."))
+                       + "\n" + T("The game goes on with what it meant to save, but the file on the disk keeps its earlier content."))
             self.box(unsaved.replace("%1", "speed.dat"), where="could not save")
             os.rmdir(speed)
             game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
             wait_until("speed.dat written", lambda: os.path.isfile(speed) and game.file("speed.dat") == b" 3 \r\n")
+
+            # A file that cannot be read as the game writes it: one amount of the list an
+            # earlier run left is damaged. The box says so; then the list is whole again.
+            game.put("highsc.dat", HIGHSCORE.replace(b" 10000 ", b" 10000x "))
+            known = game.window_ids(".")
+            self.menu(idle, "&File", "&See Highscore")
+            window = game.wait_new_window(known, self.caption())
+            self.box(T("Gallivex could not read all of %1 as it writes it: the game goes on with the starting values "
+                       "for what it could not read.").replace("%1", "highsc.dat"), where="damaged file")
+            game.close_box(window)
+            game.wait_gone(window)
+            game.put("highsc.dat", HIGHSCORE)
 
             for menu, item in (("&File", "See &Top Horses"), ("&File", "&See Highscore"), ("&?", "&Help Index")):
                 self.side_window(idle, menu, item)
@@ -305,13 +317,19 @@ class Script:
             # A name in another alphabet: kept at its nearest letters, the Chinese one refused.
             game.set_text(player_one, "Iris İşığı 梅")
             refused = T("A name can hold only letters of the Latin alphabet: %1 cannot be kept.")
-            self.box(refused.replace("%1", "梅"), where="name refused")
+            # Left out, with a note beside the box, and no box to answer.
+            game.node(refused.replace("%1", "梅"), pyatspi.ROLE_LABEL)
+            self.look("name refused")
             wait_until("the name as stored", lambda: first() == "Iris Isigi ")
             game.set_text(player_one, PLAYER)
+            # A file this run wrote, damaged: the next race window reads it as last written.
+            game.put("auto.dat", b"Automatic\r\n")
             known = game.window_ids(".")
             game.keys(names, "Return")
             game.wait_gone(names)
-            next_race = game.wait_new_window(known)
+            next_race = game.wait_new_window(known, self.caption())  # not the box over it
+            self.box(T("Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote "
+                       "there.").replace("%1", "auto.dat"), where="damaged file")
             venue = wait_until("the venue drawn", lambda: "ort.dat" in game.files() and sc.parse("ort.dat", game.file("ort.dat"))[0])
             game.node(T(sc.VENUES[venue]), pyatspi.ROLE_LABEL)
             self.look("next race window")
@@ -387,7 +405,7 @@ def english_left(language, texts):
     """The texts of the language's game that are English: an English text of the code shown as
     it is, or a text with an English word in it (names, proper nouns and state file names taken
     out first). A word or text that the translation itself uses is no sign of English."""
-    entries = list(messages(language))
+    entries = list(messages(language, every_form=True))
     translated = {plain(t) for _, _, t in entries}
     english_only = {plain(e) for _, e, t in entries if plain(e) != plain(t)} - translated
     english_words = set().union(*(words(e) for _, e, _ in entries)) | {w.lower() for w in QT_ENGLISH}

@@ -11,7 +11,6 @@ import pyatspi
 
 import statecheck as sc
 from gamedriver import Game, check, new_game, start_to_idle, wait_until
-from gameplay import answer
 
 
 # Typed, shown and stored: the names table.
@@ -24,16 +23,16 @@ def shown(game, caption):
 
 
 def type_names(game, captions):
-    """Gives each box a name of the table, whole, and answers the box that refuses the Chinese
-    letter. (xdotool types a letter outside the keyboard's map by changing the map under the
+    """Gives each box a name of the table, whole, and finds the note beside the box that names
+    the Chinese letter it left out. (xdotool types a letter outside the keyboard's map by changing the map under the
     game, and a letter is lost now and then: the game's own key handling is tested in
     tests/ui/tst_input.)"""
     for caption, (typed, kept) in zip(captions, NAMES):
         game.set_text(caption, typed)
         wait_until("%r shown as %r" % (typed, kept), lambda: shown(game, caption) == kept)
         if "梅" in typed:
-            answer(game, REFUSED % "梅")
-    check(not game.alert_texts(), "no other box: %s" % game.alert_texts())
+            game.node(REFUSED % "梅", pyatspi.ROLE_LABEL)
+    check(not game.alert_texts(), "no box: %s" % game.alert_texts())
 
 
 def names_in_every_alphabet(binary):

@@ -125,6 +125,12 @@ def check_contents(deb, version, source):
                              ("/usr/share/doc/gallivex/copyright", False),
                              ("/usr/share/doc/gallivex/changelog.gz", False)]:
         check(files.get(path) == executable, "%s: %s" % (path, "missing" if path not in files else "mode"))
+    # Each language is a file of its own beside the program, read only by a player who speaks it.
+    languages = sorted(n[len("gallivex_"):-len(".ts")] for n in os.listdir(os.path.join(source, "translations"))
+                       if n.startswith("gallivex_") and n.endswith(".ts"))
+    translations = sorted(p for p in files if p.startswith("/usr/share/gallivex/translations/"))
+    check(translations == ["/usr/share/gallivex/translations/gallivex_%s.qm" % l for l in languages],
+          "the translations are %s" % translations)
     check(not [p for p in files if not p.startswith("/usr/")], "files outside /usr: %s" % files)
 
     check(field(deb, "Package") == "gallivex" and field(deb, "Version") == version, "name or version")
@@ -297,7 +303,10 @@ def play_installed(version, root, shots):
     files = [f for f in all_files(root) if not f.startswith((cache, fonts))]
     expected = sorted(os.path.join("home", ".local", "share", "gallivex", n) for n in names)
     check(files == expected, "the game's files are %s, not the six start files in the data folder" % files)
-    check(any(f.startswith(cache) for f in all_files(root)), "no pictures kept in " + cache)
+    # The start window's pictures and the window icon come drawn by the build: a start that shows
+    # the start window alone draws none and keeps none.
+    kept = [f for f in all_files(root) if f.startswith(cache)]
+    check(not kept, "the start window alone kept pictures: %s" % kept)
 
 
 def check_removed(paths):

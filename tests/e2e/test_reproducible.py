@@ -7,7 +7,8 @@ Between the two builds this varies, as a distribution's builders and a packager'
   - the time: the second build runs later, under libfaketime more than a year ahead, and its
     copy of the source has file times of its own;
   - the umask (022 and 002), the time zone, the language and locale settings, HOME;
-  - the number of build jobs (4 and 2).
+  - the number of build jobs (4 and 2);
+  - the tests: the first build runs them, the second is told nocheck, which must not change a byte.
 Only the .buildinfo and .changes files differ, as they should: they name the build's date."""
 
 import os
@@ -71,7 +72,8 @@ def main(binary, shots, build, source):
                         dict(base, TZ="UTC", LC_ALL="C.UTF-8", LANG="C.UTF-8", GALLIVEX_JOBS="4"))
 
         os.umask(0o002)
-        env = dict(base, TZ="Pacific/Chatham", LANG="de_DE.UTF-8", LANGUAGE="de", HOME=home, GALLIVEX_JOBS="2")
+        env = dict(base, TZ="Pacific/Chatham", LANG="de_DE.UTF-8", LANGUAGE="de", HOME=home, GALLIVEX_JOBS="2",
+                   DEB_BUILD_OPTIONS="nocheck")
         env.pop("LC_ALL", None)
         if os.path.exists(FAKETIME):
             # The clock ahead, but not the files' times: with stat() faked too, fontconfig (the

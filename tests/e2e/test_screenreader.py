@@ -10,6 +10,7 @@ Usage: test_screenreader.py <binary> <screenshot dir>
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -202,7 +203,9 @@ def play(binary, shots):
         # its news was read passes it on, and the betting window says it first.
         p.keys("Return")
         p.hear(r"^Betting frame", step="betting: player one")
-        p.hear(r"^notification (?:Next Race is: %s )?Betting for the race at %s\. Human 1, your turn: %d dollars\."
+        # The first betting of the run says the keys that speak.
+        p.hear(r"^notification (?:Next Race is: %s )?Betting for the race at %s\. Human 1, your turn: %d dollars\. "
+               r"F2 says each player's money and whose turn it is, F3 says the last news again\.$"
                % (re.escape(venue), re.escape(venue), MONEY))
         faults += audit(game, "betting")
 
@@ -223,6 +226,14 @@ def play(binary, shots):
         word_moves(p, "How much?")
         p.keys("ctrl+a", "1", "0", "0", "Return")
         p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse1), step="player one: a bet taken")
+        # The standings, and the last news again, from the stake box; neither is typed into it.
+        stake = text_of(game, "How much?")
+        p.keys("F2")
+        p.hear(r"^notification Standings: Human 1, %d dollars; Human 2, %d dollars; Computer 1, %d dollars; "
+               r"Computer 2, %d dollars\. Human 1's turn\.$" % (MONEY, MONEY, MONEY, MONEY), step="the standings key")
+        p.keys("F3")
+        p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse1), step="the repeat key")
+        check(text_of(game, "How much?") == stake, "the keys that speak typed into the stake box")
         p.keys("Tab", "Tab", "Tab")
         p.hear(r"^Placing Finished push button")
         p.keys("Return")
@@ -255,10 +266,9 @@ def play(binary, shots):
         faults += audit(game, "a computer player's box")
         p.keys("Return")
         p.hear(r"^notification Computer 1 bets \d+ dollars on .+\.$")
-        # The second box opens amid the first one's news; Orca reads it as an alert, or, when it
-        # comes too soon after, only its focused button.
-        if p.hear(r"^(alert Player Four bets\.\.\.|OK push button)").group(1) != "alert Player Four bets...":
-            check("Player Four bets..." in game.alert_texts(), "the fourth player's box: %r" % game.alert_texts())
+        # The second box opens as the first one goes: Orca reads it as an alert, or, when it took the
+        # box before it heard the key, its focused button, which says the box's text.
+        p.hear(r"^(alert )?Player Four bets\.\.\.$")
         p.keys("Return")
 
         # The race: its start, the leader now and then, the first three.
@@ -270,10 +280,12 @@ def play(binary, shots):
             p.hear(r"^notification The race is on\.")
         faults += audit(game, "race")
         p.hear(r"^notification .+ leads\.$", timeout=RACE_TIMEOUT)
-        p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT)
+        finish = p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT).group(0)
 
         # The results: the order, and each player's win or loss and new money.
         p.hear(r"^Race Results dialog", step="the results", timeout=RACE_TIMEOUT)
+        transcript.append("## the finish was said %.1f s before the results window cut Orca off"
+                          % orca.seconds_between(finish, "DEFAULT: Interrupting presentation"))
         results = p.hear(r"^notification Finishing order: 1\. .+ Human 1 (wins|loses|keeps) .+ Human 2 .+ "
                          r"Computer 1 .+ Computer 2 .+ dollars\.$").group(0)
         check(re.search(r"Human 1 (wins \d+ dollars, now \d+|loses 100 dollars, now 4900) dollars\.", results),
@@ -300,8 +312,17 @@ def play(binary, shots):
             time.sleep(1)
             faults += audit(game, where)
             if where == "help":
-                p.hear(r"^Scroll the help page scroll bar")
-                game.close_box(game.focused())
+                # The help is a text read by line and by paragraph, and Escape leaves it.
+                p.hear(r"^Gallivex - Help Index read only text")
+                p.keys("Down")
+                p.hear(r"^1\. System Requirements$", step="help: the next line")
+                p.keys("ctrl+Down")
+                p.hear(r"^notification 2\. Foreword\.?$", step="help: the next paragraph")
+                p.keys("ctrl+End", "Up")
+                p.hear(r"F2 says each player's money", step="help: the keys, at the end")
+                p.keys("Up", "Up")
+                p.hear(r"Pool 3, places 6 to 10: pays 2 times the stake, the stake included\.|A bet that loses")
+                p.keys("Escape")
             elif where == "player names":
                 word_moves(p, "Player One:")
                 game.close_box(game.focused())
@@ -317,6 +338,8 @@ def play(binary, shots):
         transcript.extend(orca.fresh())
         with open(os.path.join(shots, "screenreader-speech.txt"), "w") as f:
             f.write("\n".join(transcript) + "\n")
+        # Orca's own log beside it: the events it took and dropped, and where it cut speech off.
+        shutil.copyfile(orca.log, os.path.join(shots, "screenreader-orca.log"))
         orca.close()
         game.close()
         wm.terminate()

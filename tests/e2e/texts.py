@@ -18,16 +18,18 @@ def languages():
                   for p in glob.glob(ts_path("*")))
 
 
-def messages(language):
+def messages(language, every_form=False):
     """(context, English, translation) for every entry of the language's .ts file; a counted
-    text gives its first form, the one for a count of one (which is where the tests see it)."""
+    text gives its first form, the one for a count of one (which is where the tests see it),
+    or with every_form one entry for each of its forms."""
     root = ElementTree.parse(ts_path(language)).getroot()
     for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
             forms = [form.text or "" for form in translation.iter("numerusform")] if translation is not None else []
-            yield name, message.findtext("source"), forms[0] if forms else (message.findtext("translation") or "")
+            for form in (forms if every_form else forms[:1]) or [message.findtext("translation") or ""]:
+                yield name, message.findtext("source"), form
 
 
 def locale(language):

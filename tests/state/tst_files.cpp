@@ -247,6 +247,41 @@ private slots:
         QCOMPARE(errors, QList<int>({error}));
     }
 
+    // Within a run the game plays by what it meant to write: a file whose write failed reads as
+    // that write meant it, until a write of it succeeds, while the disk keeps the old bytes.
+    void failedWriteReadsAsMeant()
+    {
+        const auto read = [](const char* name) { return bytes(readFile(name).value_or("<none>")); };
+        gx::test::WorkingFolder folder;
+        folder.put("results.dat", "Floyd\r\n");
+        folder.put("ort.dat", " 1 \r\n");
+        {
+            FileSizeLimit limit(10);
+            QVERIFY(!writeFile("results.dat", "Louis\r\nSimon\r\n"));
+            QVERIFY(!writeFile("results.dat", "Simon\r\nLouis\r\n"));
+            QVERIFY(writeFile("ort.dat", " 5 \r\n"));
+        }
+        QCOMPARE(folder.bytes("results.dat"), QByteArray("Floyd\r\n"));
+        QCOMPARE(read("results.dat"), QByteArray("Simon\r\nLouis\r\n"));
+        QCOMPARE(read("ort.dat"), QByteArray(" 5 \r\n"));
+        QCOMPARE(bytes(lastWritten("results.dat").value_or("")), QByteArray("Simon\r\nLouis\r\n"));
+        {
+            // Another folder's file of the same name is its own.
+            gx::test::WorkingFolder other;
+            other.put("results.dat", "E.T.\r\n");
+            QCOMPARE(read("results.dat"), QByteArray("E.T.\r\n"));
+            QVERIFY(!lastWritten("results.dat"));
+        }
+        // A write that succeeds, even one skipped for the disk's equal bytes, ends it: the disk
+        // is read again, as it stands.
+        QVERIFY(writeFile("results.dat", "Floyd\r\n"));
+        QCOMPARE(read("results.dat"), QByteArray("Floyd\r\n"));
+        folder.put("results.dat", "Dark Marry\r\n");
+        QCOMPARE(read("results.dat"), QByteArray("Dark Marry\r\n"));
+        QCOMPARE(bytes(lastWritten("results.dat").value_or("")), QByteArray("Floyd\r\n"));
+        QCOMPARE(failures, QStringList({"results.dat", "results.dat"}));
+    }
+
     // A folder that cannot be written: read-only (a mount; chmod stops nobody who is root)
     // or not the player's to write in. The old content stays and the system's cause is told.
     void refusedFolderTellsItsCause_data()

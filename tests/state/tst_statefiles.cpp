@@ -1,10 +1,12 @@
 // Every state file: the exact bytes the game writes, values read back whole, damaged files' fallbacks.
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 #include "state/statefiles.h"
 #include "support/filebytes.h"
@@ -293,7 +295,8 @@ private slots:
         gx::test::WorkingFolder folder;
         for (int p = 1; p <= 4; ++p)
             for (int s = 1; s <= 3; ++s)
-                QVERIFY(writeBetSlot(p, s, Bet{1, "H" + std::to_string(p), s, s, 10 * p + s}));
+                folder.put(QStringLiteral("pl%1%2.dat").arg(p).arg(s),
+                           QStringLiteral(" 1 \r\nH%1\r\n %2 \r\n %2 \r\n %3 \r\n").arg(p).arg(s).arg(10 * p + s).toLatin1());
         QVERIFY(QFile::remove(folder.path() + "/pl22.dat"));
         const BetSlots all = readAllBetSlots();
         for (int p = 1; p <= 4; ++p) {
@@ -443,6 +446,58 @@ private slots:
         QCOMPARE(readHighscore(), list);
     }
 
+    // A file this run wrote and that was damaged since keeps every value it still holds; what it
+    // lost comes from the game's last write of it, not from the fallback.
+    void damageTakesTheLastWrite_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("damaged"); // empty: a pipe in the file's place
+        QTest::addColumn<QString>("expected");
+        const QByteArray names = QByteArray("A\r\nB\r\nC\r\nD\r\nE\r\n");
+        QTest::newRow("money, a bad amount and two lost") << "money.dat" << QByteArray(" 5000 \r\n 50x0 \r\n")
+                                                         << "5000,800,900,1000";
+        QTest::newRow("money, a pipe in its place") << "money.dat" << QByteArray() << "700,800,900,1000";
+        QTest::newRow("names cut") << "namen.dat" << QByteArray("Anna\r\n") << "Anna|Bo|Cy|Di";
+        QTest::newRow("speed, text") << "speed.dat" << QByteArray("Fast\r\n") << "3";
+        QTest::newRow("flags, out of a byte") << "pleite.dat" << QByteArray(" 0 \r\n 300 \r\n 0 \r\n 0 \r\n") << "0,1,0,0";
+        QTest::newRow("high score, one bad amount")
+            << "highsc.dat" << names + " 9 \r\n 5000x \r\n 7 \r\n 6 \r\n 5 \r\n" << "A:9|Gus:8|C:7|D:6|E:5";
+        QTest::newRow("slot, text stake") << "pl23.dat" << slotFile(1, "Simon", 1, 1, "much") << "1|Louis|1|3|250";
+    }
+    void damageTakesTheLastWrite()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, expected);
+        gx::test::WorkingFolder folder;
+        QVERIFY(writeMoney({700, 800, 900, 1000}));
+        QVERIFY(writeNames({"Ann", "Bo", "Cy", "Di"}));
+        QVERIFY(writeSpeed(3));
+        QVERIFY(writeBankruptFlags({0, 1, 0, 0}));
+        QVERIFY(writeHighscore({{{"Fay", 10}, {"Gus", 8}, {"Hal", 6}, {"Ida", 4}, {"Jo", 2}}}));
+        QVERIFY(writeBetSlot(2, 3, Bet{1, "Louis", 1, 3, 250}));
+        QVERIFY(QFile::remove(file));
+        if (damaged.isEmpty())
+            QCOMPARE(::mkfifo(qPrintable(file), 0600), 0);
+        else
+            folder.put(file, damaged);
+        QStringList told;
+        setReadDamageHandler([&](const std::string& name, bool fromLastWrite) {
+            told << QString::fromStdString(name) + (fromLastWrite ? " from the last write" : "");
+        });
+        QCOMPARE(readers().at(file)(), expected);
+        QCOMPARE(readers().at(file)(), expected);
+        QCOMPARE(told, QStringList{file + " from the last write"});
+        // Once the game has written the file again, a new damage is told again.
+        QVERIFY(writeSpeed(3) && writeMoney({700, 800, 900, 1000}));
+        QVERIFY(QFile::remove("money.dat"));
+        folder.put("money.dat", "lots\r\n");
+        QCOMPARE(readMoney(), (Money{700, 800, 900, 1000}));
+        setReadDamageHandler(nullptr);
+        QCOMPARE(told.last(), QStringLiteral("money.dat from the last write"));
+        QCOMPARE(told.size(), 2);
+    }
+
     // Every reader over each kind of damage gives the fallback written beside it.
     void damagedFiles_data()
     {
@@ -450,6 +505,7 @@ private slots:
         QTest::addColumn<QString>("damage"); // "missing", "folder" or "bytes"
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("told"); // as damaged: a value had to be taken from elsewhere
 
         const QString noNames = "|||";
         const QString noHorses = "|||||||||";
@@ -460,58 +516,60 @@ private slots:
             {"highsc.dat", cleared},   {"pl23.dat", emptyRecord}};
         for (const auto& [file, fallback] : fallbacks) {
             const QByteArray f = file.toLatin1();
-            QTest::addRow("%s missing", f.constData()) << file << "missing" << QByteArray() << fallback;
-            QTest::addRow("%s empty", f.constData()) << file << "bytes" << QByteArray() << fallback;
-            QTest::addRow("%s folder", f.constData()) << file << "folder" << QByteArray() << fallback;
+            // A missing file has lost nothing: the first run has none yet.
+            QTest::addRow("%s missing", f.constData()) << file << "missing" << QByteArray() << fallback << false;
+            QTest::addRow("%s empty", f.constData()) << file << "bytes" << QByteArray() << fallback << true;
+            QTest::addRow("%s folder", f.constData()) << file << "folder" << QByteArray() << fallback << true;
         }
-        auto row = [](const char* name, const char* file, const QByteArray& content, const QString& expected) {
-            QTest::newRow(name) << QString(file) << "bytes" << content << expected;
+        auto row = [](const char* name, const char* file, const QByteArray& content, const QString& expected,
+                      bool told = true) {
+            QTest::newRow(name) << QString(file) << "bytes" << content << expected << told;
         };
 
         row("speed text", "speed.dat", "Fast\r\n", "2");
         row("speed 256", "speed.dat", " 256 \r\n", "2");
         row("speed -1", "speed.dat", "-1 \r\n", "2");
-        row("speed any byte", "speed.dat", " 255 \r\n", "255");
-        row("speed without line end", "speed.dat", " 3 ", "3");
+        row("speed any byte", "speed.dat", " 255 \r\n", "255", false);
+        row("speed without line end", "speed.dat", " 3 ", "3", false);
         row("auto text", "auto.dat", "manual\r\n", "0");
         row("auto 256", "auto.dat", " 256 \r\n", "0");
-        row("auto any byte", "auto.dat", " 7 \r\n", "7");
+        row("auto any byte", "auto.dat", " 7 \r\n", "7", false);
         row("ort text", "ort.dat", "Boston\r\n", "1");
         row("ort 32768", "ort.dat", " 32768 \r\n", "1");
         row("ort -32769", "ort.dat", "-32769 \r\n", "1");
-        row("ort 16-bit outside 1..7", "ort.dat", " 9 \r\n", "9");
+        row("ort 16-bit outside 1..7", "ort.dat", " 9 \r\n", "9", false);
         row("hum text", "hum.dat", "two\r\n", "1");
         row("hum 0", "hum.dat", " 0 \r\n", "1");
         row("hum 5", "hum.dat", " 5 \r\n", "1");
         row("hum -1", "hum.dat", "-1 \r\n", "1");
-        row("hum 4", "hum.dat", " 4 \r\n", "4");
+        row("hum 4", "hum.dat", " 4 \r\n", "4", false);
 
         row("money cut", "money.dat", " 5000 \r\n", "5000,0,0,0");
         row("money text", "money.dat", " 5 \r\nlots\r\n 7 \r\n 8 \r\n", "5,0,7,8");
         row("money beyond 32 bits", "money.dat", " 2147483648 \r\n-2147483649 \r\n 4294967296 \r\n 1 \r\n",
-            "2147483647,-2147483648,2147483647,1");
+            "2147483647,-2147483648,2147483647,1", false);
         row("money beyond 64 bits", "money.dat", " 99999999999999999999 \r\n 1 \r\n 2 \r\n 3 \r\n", "0,1,2,3");
         row("pleite cut", "pleite.dat", " 1 \r\n", "1,0,0,0");
         row("pleite text", "pleite.dat", " 1 \r\nja\r\n 1 \r\n 1 \r\n", "1,0,1,1");
         row("pleite out of byte", "pleite.dat", " 256 \r\n-1 \r\n 255 \r\n 1 \r\n", "0,0,255,1");
 
         row("namen cut", "namen.dat", "Anna\r\n", "Anna|||");
-        row("namen numbers", "namen.dat", " 5 \r\n 6 \r\n 7 \r\n 8 \r\n", "5 |6 |7 |8 ");
+        row("namen numbers", "namen.dat", " 5 \r\n 6 \r\n 7 \r\n 8 \r\n", "5 |6 |7 |8 ", false);
         row("horses cut", "horses.dat", "Louis\r\n", "Louis|||||||||");
         row("results cut", "results.dat", "Louis\r\nMax\r\n", "Louis|Max||||||||");
 
         const QByteArray names = QByteArray("A\r\nB\r\nC\r\nD\r\nE\r\n");
-        row("highsc whole", "highsc.dat", names + " 5 \r\n 4 \r\n 3 \r\n 2 \r\n 1 \r\n", "A:5|B:4|C:3|D:2|E:1");
+        row("highsc whole", "highsc.dat", names + " 5 \r\n 4 \r\n 3 \r\n 2 \r\n 1 \r\n", "A:5|B:4|C:3|D:2|E:1", false);
         row("highsc cut", "highsc.dat", "A\r\n", cleared);
         row("highsc names only", "highsc.dat", names, cleared);
-        row("highsc nine lines", "highsc.dat", names + " 5 \r\n 4 \r\n 3 \r\n 2 \r\n", cleared);
-        row("highsc text amount", "highsc.dat", names + " 5 \r\n 4 \r\nthree\r\n 2 \r\n 1 \r\n", cleared);
+        row("highsc nine lines", "highsc.dat", names + " 5 \r\n 4 \r\n 3 \r\n 2 \r\n", "A:5|B:4|C:3|D:2|Anonym:0");
+        row("highsc text amount", "highsc.dat", names + " 5 \r\n 4 \r\nthree\r\n 2 \r\n 1 \r\n", "A:5|B:4|Anonym:0|D:2|E:1");
         row("highsc amount beyond 32 bits", "highsc.dat", names + " 5 \r\n 4 \r\n 3 \r\n 2 \r\n 2147483648 \r\n",
-            cleared);
+            "A:5|B:4|C:3|D:2|Anonym:0");
         row("highsc amount below 32 bits", "highsc.dat", names + "-2147483649 \r\n 4 \r\n 3 \r\n 2 \r\n 1 \r\n",
-            cleared);
+            "Anonym:0|B:4|C:3|D:2|E:1");
 
-        row("slot whole", "pl23.dat", slotFile(1, "Louis", 2, 3, " 2147483647 "), "1|Louis|2|3|2147483647");
+        row("slot whole", "pl23.dat", slotFile(1, "Louis", 2, 3, " 2147483647 "), "1|Louis|2|3|2147483647", false);
         row("slot cut", "pl23.dat", " 1 \r\n", emptyRecord);
         row("slot without stake", "pl23.dat", " 1 \r\nLouis\r\n 1 \r\n 1 \r\n", emptyRecord);
         row("slot text stake", "pl23.dat", slotFile(1, "Louis", 1, 1, "much"), emptyRecord);
@@ -521,7 +579,7 @@ private slots:
         row("slot place -1", "pl23.dat", slotFile(1, "Louis", -1, 1, " 500 "), emptyRecord);
         row("slot used 256", "pl23.dat", slotFile(256, "Louis", 1, 1, " 500 "), emptyRecord);
         row("slot stake beyond 32 bits", "pl23.dat", slotFile(1, "Louis", 1, 1, " 2147483648 "), emptyRecord);
-        row("slot negative stake kept", "pl23.dat", slotFile(1, "Louis", 1, 1, "-20 "), "1|Louis|1|1|-20");
+        row("slot negative stake kept", "pl23.dat", slotFile(1, "Louis", 1, 1, "-20 "), "1|Louis|1|1|-20", false);
     }
     void damagedFiles()
     {
@@ -529,12 +587,21 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QByteArray, content);
         QFETCH(QString, expected);
+        QFETCH(bool, told);
         gx::test::WorkingFolder folder;
         if (damage == "bytes")
             folder.put(file, content);
         else if (damage == "folder")
             QVERIFY(QDir(folder.path()).mkdir(file));
+        QStringList damaged;
+        setReadDamageHandler([&](const std::string& name, bool fromLastWrite) {
+            damaged << QString::fromStdString(name) + (fromLastWrite ? " from the last write" : "");
+        });
         QCOMPARE(readers().at(file)(), expected);
+        // Told once, however often it is read, until the game writes the file again.
+        QCOMPARE(readers().at(file)(), expected);
+        setReadDamageHandler(nullptr);
+        QCOMPARE(damaged, told ? QStringList{file} : QStringList{});
     }
 };
 

@@ -1,6 +1,7 @@
 #include "fakes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
@@ -65,6 +66,12 @@ QStringList visibleWindows()
             names << QString::fromLatin1(w->metaObject()->className());
     names.sort();
     return names;
+}
+
+QString refusalNote(const QWidget* box)
+{
+    const auto* note = box->findChild<QLabel*>(QStringLiteral("refusalNote"));
+    return note && note->isVisible() ? note->text() : QString();
 }
 
 void settle(int ms)

@@ -66,6 +66,9 @@ QStringList slotFiles();
 // The class names of the game's windows the player can see, sorted.
 QStringList visibleWindows();
 
+// The note beside a name box that names the letters it left out; empty when none is shown.
+QString refusalNote(const QWidget* box);
+
 // Runs the event loop until every queued call and due zero-time timer has run.
 void settle(int ms = 0);
 

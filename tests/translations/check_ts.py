@@ -3,8 +3,10 @@
 that is unfinished (a text without its translation), vanished or obsolete (a translation whose
 text the code no longer has), or empty (a counted text's forms too); on a translation that lost
 a %1 of its text or the access key of a text that has one; and on a file whose language is not
-the one its name gives, since lupdate and lrelease take the plural forms from it. A file named
-plurals_<lang>.ts holds the counted texts alone (lupdate -pluralonly): English's plural forms.
+the one its name gives, since lupdate and lrelease take the plural forms from it; on a text
+with a number of dollars that is not counted; and on typography the language does not write
+(typography.py). A file named plurals_<lang>.ts holds the counted texts alone (lupdate
+-pluralonly): English's plural forms.
 
 Usage: check_ts.py LUPDATE SOURCES TS_FILE... -- LUPDATE_OPTION...
 """
@@ -18,6 +20,8 @@ import xml.etree.ElementTree as ElementTree
 
 
 import re
+
+from typography import counts_dollars, faults
 
 PLACEHOLDER = re.compile(r"%(\d|n)")
 
@@ -50,6 +54,8 @@ def problems(path):
             if kind in ("unfinished", "vanished", "obsolete", "missing") or not texts or not all(texts):
                 found.append("%s: %s %r" % (name, kind or "empty", source))
                 continue
+            if counts_dollars(source) and message.get("numerus") != "yes":
+                found.append("%s: %r says dollars without counting them" % (name, source))
             wanted = set(PLACEHOLDER.findall(source)) - {"n"}
             for text in texts:
                 lost = wanted - set(PLACEHOLDER.findall(text))
@@ -57,6 +63,7 @@ def problems(path):
                     found.append("%s: %r lost %s in %r" % (name, source, ", ".join("%" + p for p in sorted(lost)), text))
                 if access_key(source) and not access_key(text):
                     found.append("%s: %r lost its access key in %r" % (name, source, text))
+                found.extend("%s: %s" % (name, fault) for fault in faults(language, text, wraps=name == "gx::frmHelp"))
     return found
 
 

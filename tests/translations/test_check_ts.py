@@ -55,6 +55,7 @@ CASES = [
     ("a lost placeholder", {"many": "Nie zapisano plików."}, "lost %1"),
     ("a lost access key", {"file": "Plik"}, "lost its access key"),
     ("a text the code no longer has", {"extra": OBSOLETE}, "'Gone'"),
+    ("typography the language does not write", {"file": "&amp;Plik ..."}, "before the ellipsis"),
 ]
 
 

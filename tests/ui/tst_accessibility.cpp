@@ -1,13 +1,17 @@
 // What a screen reader gets: text boxes that answer every text call, window roles, the voice.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 
 #include "support/fakes.h"
 #include "ui/accessibility.h"
 #include "ui/input.h"
+#include "ui/messages.h"
 
 using namespace gx;
 
@@ -134,9 +138,8 @@ private slots:
     // are the box's.
     void editsKeepTheBoxRules()
     {
-        test::RecordingMessages messages;
         QLineEdit box;
-        makeNameBox(&box, messages);
+        makeNameBox(&box);
         QAccessibleInterface* iface = textBoxAccessible(&box);
         QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
         QVERIFY(edit);
@@ -179,6 +182,46 @@ private slots:
         QCOMPARE(int(iface->role()), expected);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Next Race"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Gallivex Version 1.00"));
+    }
+
+    // A box that opens as the window or box before it goes is often taken by a screen reader
+    // without a word but for its focused button: then its buttons say the box's text too. A box
+    // opened with nothing gone before it is read as a box, and its buttons say only what they are.
+    void aBoxAfterOneGoneCarriesItsTextOnItsButtons_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("afterOneWent");
+        QTest::newRow("a box after a box") << false << true;
+        QTest::newRow("the quit question after a box") << true << true;
+        QTest::newRow("a box long after") << false << false;
+    }
+    void aBoxAfterOneGoneCarriesItsTextOnItsButtons()
+    {
+        QFETCH(bool, question);
+        QFETCH(bool, afterOneWent);
+        BoxMessages messages;
+        if (afterOneWent)
+            markWindowGone();
+        else
+            QTest::qWait(1600); // longer than a screen reader takes to hear a key
+        const QString text = QStringLiteral("Player Four bets...");
+        QStringList descriptions;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons())
+                descriptions << b->accessibleDescription();
+            box->buttons().first()->click();
+        });
+        if (question)
+            messages.ask(text);
+        else
+            messages.info(text);
+        QCOMPARE(descriptions.size(), question ? 2 : 1);
+        for (const QString& d : descriptions)
+            QCOMPARE(d, afterOneWent ? text : QString());
+        // The box gone, the next one follows it.
+        QVERIFY(windowJustWent());
     }
 
     // What a window says as it opens waits till it has settled and is said as one; later it is

@@ -1,12 +1,14 @@
 // Names in every alphabet: each letter the state files cannot hold is written as its nearest
-// Latin-1 letter while it is typed, and one without such a letter is refused with a box that
-// keeps the modal rule.
+// Latin-1 letter while it is typed, and one without such a letter is left out with a note
+// beside the box, while the typing goes on.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QValidator>
 
 #include "support/fakes.h"
-#include "ui/gametimer.h"
+#include "ui/accessibility.h"
 #include "ui/input.h"
 
 using namespace gx;
@@ -25,6 +27,16 @@ QString u(const char* text)
 {
     return QString::fromUtf8(text);
 }
+
+QLabel* note(QLineEdit* box)
+{
+    return box->findChild<QLabel*>(QStringLiteral("refusalNote"));
+}
+
+QString refusal(const QString& letters)
+{
+    return QStringLiteral("A name can hold only letters of the Latin alphabet: %1 cannot be kept.").arg(letters);
+}
 } // namespace
 
 class tst_input : public QObject {
@@ -35,7 +47,8 @@ private slots:
     void typedAsStored_data();
     void typedAsStored();
     void refusedLettersAreToldOnce();
-    void refusalWaitsForAnOpenBox();
+    void typingGoesOnAfterARefusal();
+    void aPasteIsCutBeforeItIsConverted();
     void keptFormStaysWithinFifteen();
     void cursorStaysAfterTheLetter();
 };
@@ -52,6 +65,8 @@ void tst_input::latin1Form_data()
     QTest::newRow("Croatian") << u("Đurđa") << u("Durda") << "";
     QTest::newRow("Romanian") << u("Ștefănescu Țîru") << u("Stefanescu Tîru") << "";
     QTest::newRow("Vietnamese keeps the mark Latin-1 has") << u("Nguyễn Lưu") << u("Nguyên Luu") << "";
+    QTest::newRow("the mark Latin-1 has comes second") << u("Việt") << u("Viêt") << "";
+    QTest::newRow("capital sharp s") << u("\u1E9Etraße") << u("SStraße") << "";
     QTest::newRow("Maltese") << u("Ħal Għargħur") << u("Hal Gharghur") << "";
     QTest::newRow("French ligature") << u("Œdipe cœur") << u("OEdipe coeur") << "";
     QTest::newRow("letter and mark typed apart") << u("Rene\u0301") << u("René") << "";
@@ -68,6 +83,11 @@ void tst_input::latin1Form_data()
     QTest::newRow("emoji with its skin tone") << u("\U0001F44D\U0001F3FD") << "" << u("\U0001F44D\U0001F3FD");
     QTest::newRow("Greek") << u("Αλέξης") << "" << u("Αλέξης");
     QTest::newRow("euro sign") << u("5\u20AC") << u("5") << u("\u20AC");
+    QTest::newRow("control characters") << u("A\x01" "B\tC\x7f" "D\u0085" "E") << u("ABCDE") << "";
+    QTest::newRow("a line break") << u("Ab\nCd\r\n") << u("AbCd") << "";
+    QTest::newRow("blanks before the first letter") << u("   Lead ") << u("Lead ") << "";
+    QTest::newRow("blanks only") << u("   ") << "" << "";
+    QTest::newRow("a wide blank first") << u("\u3000Bo") << u("Bo") << "";
     QTest::newRow("empty") << "" << "" << "";
 }
 
@@ -107,7 +127,8 @@ void tst_input::typedAsStored()
     QFETCH(bool, told);
     test::RecordingMessages messages;
     QLineEdit box;
-    makeNameBox(&box, messages);
+    makeNameBox(&box);
+    box.show();
     if (way == 0)
         type(&box, typed);
     else if (way == 1)
@@ -115,56 +136,89 @@ void tst_input::typedAsStored()
     else
         box.setText(typed);
     QCOMPARE(box.text(), shown);
-    QVERIFY(messages.boxes.isEmpty()); // not inside the handler that typed
     test::settle();
-    QCOMPARE(messages.boxes.size(), told ? 1 : 0);
+    QVERIFY(messages.boxes.isEmpty());
+    QCOMPARE(note(&box)->isVisible(), told);
     if (told)
-        QVERIFY2(messages.boxes[0].text.contains(u("山")), qPrintable(messages.boxes[0].text));
+        QCOMPARE(note(&box)->text(), refusal(u("山")));
 }
 
 void tst_input::refusedLettersAreToldOnce()
 {
-    // Letters refused before the box could show are named in one box, each once.
-    test::RecordingMessages messages;
+    // Letters refused while the note stands are named in it, each once, and at most three.
     QLineEdit box;
-    makeNameBox(&box, messages);
+    makeNameBox(&box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    QVERIFY(box.hasFocus());
     type(&box, u("A\U0001F600b\U0001F600山"));
     QCOMPARE(box.text(), u("Ab"));
     test::settle();
-    QCOMPARE(messages.boxes.size(), 1);
-    const QString text = messages.boxes[0].text;
-    QVERIFY2(text.contains(u("\U0001F600 山")) && text.count(u("\U0001F600")) == 1, qPrintable(text));
-    QCOMPARE(messages.boxes[0].title, u("Gallivex"));
-    // A name already as stored asks nothing more.
-    box.setText(box.text());
-    box.end(false);
-    type(&box, u("ł"));
+    QCOMPARE(note(&box)->text(), refusal(u("\U0001F600 山")));
+    type(&box, u("水火山木"));
     test::settle();
-    QCOMPARE(box.text(), u("Abl"));
-    QCOMPARE(messages.boxes.size(), 1);
+    QCOMPARE(note(&box)->text(), refusal(u("\U0001F600 山 水 \u2026")));
+    QCOMPARE(Announcer::of(&box)->lastSaid(), QString()); // said on its own pass
+    QTRY_VERIFY(Announcer::of(&box)->lastSaid().endsWith(note(&box)->text()));
+    // Away from the box the note goes; the next refusal starts a note of its own.
+    box.clearFocus();
+    QVERIFY(!note(&box)->isVisible());
+    type(&box, u("火"));
+    test::settle();
+    QCOMPARE(note(&box)->text(), refusal(u("火")));
+    QVERIFY(note(&box)->isVisible());
 }
 
-void tst_input::refusalWaitsForAnOpenBox()
+void tst_input::typingGoesOnAfterARefusal()
 {
-    // One box at a time: while another box is open, the refusal waits for it to close.
+    // Key by key, as a player types: the refused letter opens no box that would take the next
+    // key, and every letter after it is kept.
     test::RecordingMessages messages;
     QLineEdit box;
-    makeNameBox(&box, messages);
-    {
-        ModalGuard open;
-        box.insert(u("山"));
-        test::settle(20);
-        QVERIFY(messages.boxes.isEmpty());
+    makeNameBox(&box);
+    box.show();
+    for (const QString& name : {u("Li王 Wei"), u("Li王Wei"), u("Ann😀abelle")}) {
+        box.clear();
+        for (uint c : name.toUcs4()) {
+            type(&box, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+            test::settle();
+        }
+        QString kept = name;
+        kept.remove(u("王")).remove(u("😀"));
+        QCOMPARE(box.text(), kept);
+        QVERIFY(note(&box)->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
     }
+    QVERIFY(messages.boxes.isEmpty());
+}
+
+void tst_input::aPasteIsCutBeforeItIsConverted()
+{
+    // A million refused letters, as a screen reader may set them: cut to what the box can hold
+    // before they are converted, so what follows them is cut off too, and the note names a few.
+    QLineEdit box;
+    makeNameBox(&box);
+    box.show();
+    QString pasted = QString(1000000, QChar(0x5C71)) + u("Ann");
+    int pos = int(pasted.size());
+    QCOMPARE(box.validator()->validate(pasted, pos), QValidator::Acceptable);
+    QCOMPARE(pasted, QString());
+    QCOMPARE(pos, 0);
     test::settle();
-    QCOMPARE(messages.boxes.size(), 1);
+    QCOMPARE(note(&box)->text(), refusal(u("山")));
+    QVERIFY2(note(&box)->height() < 4 * box.height(), qPrintable(QString::number(note(&box)->height())));
+    // An emoji is never cut in half.
+    QString emoji = QString(29, u'a') + u("😀😀😀");
+    pos = 0;
+    box.validator()->validate(emoji, pos);
+    QCOMPARE(emoji, QString(15, u'a'));
 }
 
 void tst_input::keptFormStaysWithinFifteen()
 {
-    test::RecordingMessages messages;
     QLineEdit box;
-    makeNameBox(&box, messages);
+    makeNameBox(&box);
     type(&box, u("œœœœœœœœœ")); // nine letters, eighteen as stored
     QCOMPARE(box.text(), u("oeoeoeoeoeoeoeo"));
     box.clear();
@@ -174,9 +228,8 @@ void tst_input::keptFormStaysWithinFifteen()
 
 void tst_input::cursorStaysAfterTheLetter()
 {
-    test::RecordingMessages messages;
     QLineEdit box;
-    makeNameBox(&box, messages);
+    makeNameBox(&box);
     type(&box, u("ab"));
     box.setCursorPosition(1);
     type(&box, u("ł"));

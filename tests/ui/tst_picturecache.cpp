@@ -1,5 +1,6 @@
 // The pictures kept between runs: found by build, content, size and scale; a bad file is never
 // shown, and the pictures of builds that no longer run go.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +69,9 @@ QImage painted(const QString& resource, QSize size)
 {
     Picture picture(resource);
     picture.resize(size);
-    return picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCoreApplication::processEvents(); // the pass after the paint, which keeps what it drew
+    return image;
 }
 
 } // namespace
@@ -194,6 +197,28 @@ private slots:
         QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, bad, 1.0), bad), shown);
     }
 
+    // A picture is kept once the paint that drew it is over, never during it, so that writing
+    // it does not hold up a window's first paint; pictures of two windows painted in one pass
+    // are kept together after it.
+    void keptAfterThePaint()
+    {
+        const QSize sizes[] = {{57, 37}, {58, 38}};
+        QStringList files;
+        for (QSize size : sizes)
+            files << fileOf(pictureCache::resourceKey(tools, size, 1.0));
+        Picture first(tools), second(tools);
+        first.resize(sizes[0]);
+        second.resize(sizes[1]);
+        const QImage shown = first.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        second.grab();
+        for (const QString& file : files)
+            QVERIFY2(!QFile::exists(file), qPrintable(file + " kept during the paint"));
+        QCoreApplication::processEvents();
+        for (const QString& file : files)
+            QVERIFY2(QFile::exists(file), qPrintable(file + " not kept after the paint"));
+        QCOMPARE(pictureCache::load(pictureCache::resourceKey(tools, sizes[0], 1.0), sizes[0]), shown);
+    }
+
     // No cache folder can be made: nothing is kept and the pictures are drawn as ever.
     void noCacheFolder()
     {
@@ -256,6 +281,15 @@ private slots:
         put(loose, "an old build's picture");
         put(cutShort, "an old build's store cut short");
         put(notOurs, "the player's");
+        // Names that only look like a picture's: not a key of forty lower-case hex digits, or
+        // not ".px" and a suffix after it. The player's, and they stay.
+        const QString hex39(39, u'b'), hex40(40, u'c');
+        QStringList lookAlikes;
+        for (const QString& name : {hex39 + ".px", hex40.toUpper() + ".px", hex39 + "g.px", hex40 + "0.px",
+                                    hex40 + ".pxx", hex40 + ".px.", hex40 + ".png", hex40})
+            lookAlikes << pictureCache::folder() + "/" + name;
+        for (const QString& path : lookAlikes)
+            put(path, "the player's");
 
         // The build that runs now: a picture found sweeps nothing; one drawn sweeps once.
         const QByteArray key = pictureCache::key("<svg/>", size, 1.0);
@@ -267,6 +301,8 @@ private slots:
         QVERIFY(!QFile::exists(loose));
         QVERIFY(!QFile::exists(cutShort));
         QVERIFY(QFile::exists(notOurs));
+        for (const QString& path : lookAlikes)
+            QVERIFY2(QFile::exists(path), qPrintable(path + " was taken for a picture"));
         QCOMPARE(pictureCache::load(key, size), solid(size, Qt::blue));
 
         // A kept build that runs again finds its pictures and is among the last to have run.

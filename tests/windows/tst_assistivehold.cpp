@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -118,6 +119,8 @@ private slots:
         QTest::addColumn<QString>("action");
         const QString press = QAccessibleActionInterface::pressAction();
         QTest::newRow("New Game in the betting window's menu") << "betting" << "New Game" << press;
+        QTest::newRow("File on the betting window's menu bar")
+            << "betting" << "File" << QAccessibleActionInterface::showMenuAction();
         QTest::newRow("Place Horse") << "betting" << "cmdPlaceHorse" << press;
         QTest::newRow("a horse's option button toggled")
             << "betting" << "optHorse" << QAccessibleActionInterface::toggleAction();
@@ -158,7 +161,9 @@ private slots:
         }
         QVERIFY(iface && control);
         std::unique_ptr<QSignalSpy> ran;
-        if (auto* item = qobject_cast<QAction*>(control))
+        if (auto* item = qobject_cast<QAction*>(control); item && item->menu())
+            ran = std::make_unique<QSignalSpy>(item->menu(), &QMenu::aboutToShow); // a menu bar's item opens its menu
+        else if (item)
             ran = std::make_unique<QSignalSpy>(item, &QAction::triggered);
         else if (auto* bar = qobject_cast<QScrollBar*>(control))
             ran = std::make_unique<QSignalSpy>(bar, &QScrollBar::valueChanged);

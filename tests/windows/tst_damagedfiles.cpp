@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
 #include <random>
 
 #include "gamefiles.h"
@@ -14,6 +15,7 @@
 #include "state/files.h"
 #include "state/statefiles.h"
 #include "support/fakes.h"
+#include "ui/input.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHighScore.h"
@@ -24,6 +26,7 @@
 #include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 #include "windows/frmSelectingNames.h"
+#include "windows/unsavedreport.h"
 
 using namespace gx;
 using namespace gx::test;
@@ -85,6 +88,34 @@ struct GameFiles {
                    Bet{1, "Simon", 1, 5, 500}, Bet{}, Bet{}};
 };
 
+QByteArray highscoreFile(const HighscoreList& list)
+{
+    QByteArray bytes;
+    for (const HighscoreEntry& e : list)
+        bytes += textBytes(e.name);
+    for (const HighscoreEntry& e : list)
+        bytes += numberBytes(e.amount);
+    return bytes;
+}
+
+// The game's files as an earlier run left them: this run has written none of them.
+void putGame(const WorkingFolder& folder, const GameFiles& g)
+{
+    folder.put("speed.dat", numberBytes(g.speed));
+    folder.put("auto.dat", numberBytes(g.mode));
+    folder.put("ort.dat", numberBytes(g.venue));
+    folder.put("money.dat", numberFile(g.money));
+    folder.put("namen.dat", textFile(g.names));
+    folder.put("hum.dat", numberBytes(g.humans));
+    folder.put("pleite.dat", numberFile(g.flags));
+    folder.put("horses.dat", textFile(g.card));
+    folder.put("results.dat", textFile(g.order));
+    folder.put("highsc.dat", highscoreFile(g.highscore));
+    for (int i = 0; i < 12; ++i)
+        folder.put(slotFileName(i / 3 + 1, i % 3 + 1), betFile(g.bets[i]));
+}
+
+// The game's files as this run wrote them.
 void writeGameFiles(const GameFiles& g)
 {
     state::writeSpeed(g.speed);
@@ -142,8 +173,12 @@ struct StateFile {
     int rangeLine;
     QByteArray outOfRange; // a value outside what its line holds
     const char* fallback;
+    // How a file that this run has not written reads with each damage.
     std::function<void(GameFiles&, Damage)> reads;
     QList<Window> windows;
+    // The damages after which the file still holds a value of its kind for every line: they
+    // read as above even when this run wrote the file, and are no damage to be told.
+    QList<Damage> stillHeld;
 };
 
 template <std::size_t N> std::array<std::string, N> onlyFirst(const std::array<std::string, N>& texts)
@@ -168,13 +203,13 @@ const QList<StateFile>& stateFiles()
     static const QList<StateFile> files = {
         {"speed.dat", 0, "Fast", 0, " 300 ", "Medium, unless the number on its one line stands",
          [](GameFiles& g, D d) { g.speed = d == D::Cut ? g.speed : 2; },
-         {W::Idle, W::Betting, W::Race}},
+         {W::Idle, W::Betting, W::Race}, {D::Cut}},
         {"auto.dat", 0, "Manual", 0, " 300 ", "by chance, unless the number on its one line stands",
          [](GameFiles& g, D d) { g.mode = d == D::Cut ? g.mode : 0; },
-         {W::Idle, W::NextRace, W::Betting}},
+         {W::Idle, W::NextRace, W::Betting}, {D::Cut}},
         {"ort.dat", 0, "Boston", 0, " 9 ", "Manhattan; a venue number beyond the seven reads as it is",
          [](GameFiles& g, D d) { g.venue = d == D::Cut ? g.venue : d == D::OutOfRange ? 9 : 1; },
-         {W::NextRace, W::Betting, W::Race}},
+         {W::NextRace, W::Betting, W::Race}, {D::Cut, D::OutOfRange}},
         {"money.dat", 0, "lots", 0, " 99999999999 ", "0 for every line that is missing or no number; held at 32 bits",
          [](GameFiles& g, D d) {
              if (d == D::Cut)
@@ -186,7 +221,7 @@ const QList<StateFile>& stateFiles()
              else
                  g.money = {0, 0, 0, 0};
          },
-         {W::NamesDialog, W::Betting, W::Results}},
+         {W::NamesDialog, W::Betting, W::Results}, {D::OutOfRange}},
         {"namen.dat", 0, " 42 ", 0, QByteArray::fromStdString(longName), "the empty name for every missing line",
          [](GameFiles& g, D d) {
              if (d == D::Cut)
@@ -200,13 +235,13 @@ const QList<StateFile>& stateFiles()
              else
                  g.names = {};
          },
-         {W::NamesDialog, W::Betting, W::PlayerNames}},
+         {W::NamesDialog, W::Betting, W::PlayerNames}, {D::WrongKind, D::OutOfRange, D::Noise}},
         {"hum.dat", 0, "two", 0, " 7 ", "one human player, unless the number on its one line stands",
          [](GameFiles& g, D d) { g.humans = d == D::Cut ? g.humans : 1; },
-         {W::NamesDialog, W::Betting}},
+         {W::NamesDialog, W::Betting}, {D::Cut}},
         {"pleite.dat", 2, "yes", 2, " 300 ", "0 for every line that is missing or no byte value",
          [](GameFiles& g, D) { g.flags = {0, 0, 0, 0}; },
-         {W::Betting}},
+         {W::Betting}, {}},
         {"horses.dat", 0, " 42 ", 0, "Pegasus", "the empty name for every missing line",
          [](GameFiles& g, D d) {
              if (d == D::Cut)
@@ -220,7 +255,7 @@ const QList<StateFile>& stateFiles()
              else
                  g.card = {};
          },
-         {W::Betting, W::Race}},
+         {W::Betting, W::Race}, {D::WrongKind, D::OutOfRange, D::Noise}},
         {"results.dat", 0, " 42 ", 0, "Pegasus", "the empty name for every missing line",
          [](GameFiles& g, D d) {
              if (d == D::Cut)
@@ -234,16 +269,22 @@ const QList<StateFile>& stateFiles()
              else
                  g.order = {};
          },
-         {W::Race, W::Results}},
-        {"highsc.dat", 5, "lots", 5, " 99999999999 ", "the cleared list",
-         [](GameFiles& g, D) { g.highscore = clearedHighscore(); },
-         {W::HighScore, W::AddToHighscore}},
+         {W::Race, W::Results}, {D::WrongKind, D::OutOfRange, D::Noise}},
+        {"highsc.dat", 5, "lots", 5, " 99999999999 ", "the cleared list's entry for each one not read",
+         [](GameFiles& g, D d) {
+             // The damaged line is the best entry's amount; the noise holds no amount at all.
+             if (d == D::WrongKind || d == D::OutOfRange)
+                 g.highscore[0] = {"Anonym", 0};
+             else
+                 g.highscore = clearedHighscore();
+         },
+         {W::HighScore, W::AddToHighscore}, {}},
         {"pl11.dat", 4, "lots", 2, " 11 ", "the empty record: it charges and pays nothing",
          [](GameFiles& g, D) { g.bets[0] = Bet{}; },
-         {W::NextRace, W::Betting, W::Results}},
+         {W::NextRace, W::Betting, W::Results}, {}},
         {"pl22.dat", 4, "lots", 2, " 11 ", "the empty record: it charges and pays nothing",
          [](GameFiles& g, D) { g.bets[4] = Bet{}; },
-         {W::NextRace, W::Betting, W::Results}},
+         {W::NextRace, W::Betting, W::Results}, {}},
     };
     return files;
 }
@@ -254,6 +295,23 @@ const StateFile& stateFile(const QString& name)
         if (file.name == name)
             return file;
     qFatal("no such state file");
+}
+
+// The files each window reads in the steps the test drives before it has written them.
+QStringList readsOf(Window w)
+{
+    switch (w) {
+    case Window::Idle: return {"speed.dat", "auto.dat"};
+    case Window::NamesDialog: return {"hum.dat"};
+    case Window::NextRace: return {"auto.dat"};
+    case Window::Betting: return {"speed.dat", "auto.dat", "money.dat", "hum.dat", "ort.dat", "namen.dat", "pleite.dat"};
+    case Window::Race: return {"speed.dat", "ort.dat", "horses.dat"};
+    case Window::Results: return {"money.dat", "results.dat", "pl11.dat", "pl22.dat"};
+    case Window::HighScore:
+    case Window::AddToHighscore: return {"highsc.dat"};
+    case Window::PlayerNames: return {"namen.dat"};
+    }
+    return {};
 }
 
 // The files each window writes in the steps the test drives.
@@ -574,16 +632,6 @@ void playResults(GameFixture& f, const GameFiles& seen)
     QVERIFY(f.shell.find<frmNextRace>());
 }
 
-QByteArray highscoreFile(const HighscoreList& list)
-{
-    QByteArray bytes;
-    for (const HighscoreEntry& e : list)
-        bytes += textBytes(e.name);
-    for (const HighscoreEntry& e : list)
-        bytes += numberBytes(e.amount);
-    return bytes;
-}
-
 void playHighScore(GameFixture& f, const GameFiles& seen)
 {
     f.shell.open<frmLeer>(); // the high score list opens over a main window
@@ -628,8 +676,8 @@ void playPlayerNames(GameFixture& f, const GameFiles& seen)
     QPointer<frmPlayerNames> w = f.shell.open<frmPlayerNames>();
     std::array<std::string, 4> shown;
     for (int p = 1; p <= 4; ++p) {
-        // A name box holds fifteen characters.
-        const QString name = latin1(seen.names[p - 1]).left(15);
+        // A name box holds fifteen characters, and no control characters or leading blanks.
+        const QString name = latin1Form(latin1(seen.names[p - 1]).left(15)).kept;
         QCOMPARE(w->txt[p]->text(), name);
         shown[p - 1] = name.toLatin1().toStdString();
     }
@@ -650,16 +698,28 @@ private slots:
     {
         heard.clear();
         state::setWriteFailureHandler([this](const std::string& file, int) { heard << QString::fromStdString(file); });
+        damaged.clear();
+        state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
+            damaged << QString::fromStdString(file) + (fromLastWrite ? " from the last write" : "");
+        });
     }
-    void cleanup() { state::setWriteFailureHandler(nullptr); }
+    void cleanup()
+    {
+        state::setWriteFailureHandler(nullptr);
+        state::setReadDamageHandler(nullptr);
+    }
 
     void noiseIsDamage();
     void windowGoesOn_data();
     void windowGoesOn();
-    void raceCardThatCannotBeStoredPaysNothing();
+    void raceCardThatCannotBeStoredIsPlayed();
+    void moneyDamagedInTheBettingCostsNothing_data();
+    void moneyDamagedInTheBettingCostsNothing();
+    void oneBadHighScoreLineCostsOneEntry();
 
 private:
     QStringList heard;
+    QStringList damaged;
 };
 
 void tst_DamagedFiles::noiseIsDamage()
@@ -681,12 +741,17 @@ void tst_DamagedFiles::windowGoesOn_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<Damage>("kind");
     QTest::addColumn<Window>("window");
+    QTest::addColumn<bool>("thisRun"); // written by this run, or left by an earlier one
     for (const StateFile& file : stateFiles()) {
         for (Damage d : {Damage::Missing, Damage::Empty, Damage::Cut, Damage::WrongKind, Damage::OutOfRange,
                          Damage::Noise, Damage::Folder}) {
-            for (Window w : file.windows)
+            for (Window w : file.windows) {
                 QTest::addRow("%s %s, %s: %s", qPrintable(file.name), damageName(d), windowName(w), file.fallback)
-                    << file.name << d << w;
+                    << file.name << d << w << false;
+                QTest::addRow("%s %s, %s, written in this run: as written", qPrintable(file.name), damageName(d),
+                              windowName(w))
+                    << file.name << d << w << true;
+            }
         }
     }
 }
@@ -696,7 +761,8 @@ void tst_DamagedFiles::windowGoesOn()
     QFETCH(QString, file);
     QFETCH(Damage, kind);
     QFETCH(Window, window);
-    const StateFile& damaged = stateFile(file);
+    QFETCH(bool, thisRun);
+    const StateFile& damagedFile = stateFile(file);
 
     GameFixture f;
     GameFiles good;
@@ -706,10 +772,16 @@ void tst_DamagedFiles::windowGoesOn()
     // The betting window opens on the empty slots that the next race window's OK leaves.
     if (window == Window::Betting || window == Window::AddToHighscore)
         good.bets = {};
-    writeGameFiles(good);
-    damage(f, damaged, kind);
+    if (thisRun)
+        writeGameFiles(good);
+    else
+        putGame(f.folder, good);
+    damage(f, damagedFile, kind);
+    // What the damage took is what this run wrote, or else the fallback; what it left stands.
     GameFiles seen = good;
-    damaged.reads(seen, kind);
+    const bool held = damagedFile.stillHeld.contains(kind);
+    if (!thisRun || held)
+        damagedFile.reads(seen, kind);
 
     switch (window) {
     case Window::Idle: playIdle(f, seen); break;
@@ -730,6 +802,9 @@ void tst_DamagedFiles::windowGoesOn()
     const bool folderWritten = kind == Damage::Folder && writes(window).contains(file);
     heard.removeDuplicates();
     QCOMPARE(heard, folderWritten ? QStringList{file} : QStringList{});
+    // A file found damaged is told once, with what stood in for it; a missing one has lost nothing.
+    const bool told = readsOf(window).contains(file) && kind != Damage::Missing && !held;
+    QCOMPARE(damaged, told ? QStringList{file + (thisRun ? " from the last write" : "")} : QStringList{});
     QCOMPARE(isFolder(f, file), kind == Damage::Folder);
     for (const QString& name : f.folder.files())
         QVERIFY2(!name.startsWith('.'), qPrintable(name));
@@ -739,9 +814,9 @@ void tst_DamagedFiles::windowGoesOn()
     QVERIFY(!f.ended);
 }
 
-// A folder in the place of "horses.dat": the bets read back the empty name, the race runs
-// ten nameless horses, and the empty name, being no horse, wins nothing.
-void tst_DamagedFiles::raceCardThatCannotBeStoredPaysNothing()
+// A folder in the place of "horses.dat": the card the betting window drew cannot be stored,
+// yet the bets, the race and the settlement all go by it, as the game meant to write it.
+void tst_DamagedFiles::raceCardThatCannotBeStoredIsPlayed()
 {
     GameFixture f;
     GameFiles good;
@@ -762,16 +837,91 @@ void tst_DamagedFiles::raceCardThatCannotBeStoredPaysNothing()
     QPointer<frmRennen> race = f.shell.find<frmRennen>();
     QVERIFY(race);
     race->tmrPferdeRichtigSetzen_Timer();
+    const RaceCard card = raceCard(2);
+    QCOMPARE(race->race.names, card);
     for (int tick = 0; tick < 40 && !race->race.over; ++tick)
         race->tmrRenner_Timer();
+    const FinishingOrder order = race->race.order;
     race->tmrSchlusszeit_Timer();
-    QCOMPARE(f.folder.bytes("results.dat"), QByteArray("\r\n").repeated(10));
+    QCOMPARE(f.folder.bytes("results.dat"), textFile(order));
     QPointer<frmRennergebnisse> results = f.shell.find<frmRennergebnisse>();
     QVERIFY(results);
     results->tmrGewinneAusrechnen_Timer();
-    // Every stake is lost: player 1 bet 100, players 2 to 4 bet 300 each.
-    QCOMPARE(f.folder.bytes("money.dat"), numberFile(Money{1100, 500, 600, 2700}));
+    // Player 1 bet 100 on start number 1 to win, players 2 to 4 300 each on start number 3.
+    BetSlots bets{};
+    bets[0] = Bet{1, card[0], 1, 1, 100};
+    for (int p = 2; p <= 4; ++p)
+        bets[(p - 1) * 3] = Bet{1, card[2], 1, 1, 300};
+    QCOMPARE(f.folder.bytes("money.dat"), numberFile(moneyAfterRace(good.money, order, bets)));
     QCOMPARE(heard, QStringList{"horses.dat"});
+}
+
+// The game's own report of damaged files, heard by the fixture's boxes.
+struct ToldDamage {
+    explicit ToldDamage(GameFixture& f) : report(f.messages) { report.hearStateFiles(); }
+    UnsavedReport report;
+};
+
+// "money.dat" damaged while the players bet: the results window settles every player by the
+// money the file still holds or the game last wrote, and says so once.
+void tst_DamagedFiles::moneyDamagedInTheBettingCostsNothing_data()
+{
+    QTest::addColumn<QByteArray>("damaged"); // empty: a pipe in its place
+    QTest::newRow("one amount damaged, two lost") << QByteArray(" 5000 \r\n 50x0 \r\n");
+    QTest::newRow("a pipe in its place") << QByteArray();
+}
+void tst_DamagedFiles::moneyDamagedInTheBettingCostsNothing()
+{
+    QFETCH(QByteArray, damaged);
+    GameFixture f;
+    ToldDamage told(f);
+    GameFiles g;
+    g.money = {5000, 5000, 5000, 5000};
+    g.bets = {};
+    g.bets[0] = Bet{1, g.order[0], 1, 1, 100};
+    g.bets[3] = Bet{1, g.order[5], 1, 1, 300};
+    writeGameFiles(g);
+    QVERIFY(QFile::remove("money.dat"));
+    if (damaged.isEmpty())
+        QCOMPARE(::mkfifo("money.dat", 0600), 0);
+    else
+        f.folder.put("money.dat", damaged);
+
+    QPointer<frmRennergebnisse> results = f.shell.open<frmRennergebnisse>();
+    results->tmrGewinneAusrechnen_Timer();
+    const Money after = moneyAfterRace(g.money, g.order, g.bets);
+    QCOMPARE(after, (Money{5700, 4700, 5000, 5000}));
+    QCOMPARE(f.folder.bytes("money.dat"), numberFile(after));
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(results->lblKontoPlayer[p]->text(), QString::number(after[p - 1]));
+    settle();
+    QCOMPARE(f.messages.texts(), QStringList{"Gallivex could not read all of money.dat as it writes it: the game "
+                                             "goes on with what it last wrote there."});
+}
+
+// One bad amount in a list that an earlier run left: that entry alone is the cleared list's,
+// and "Add To Highscore" keeps the four good ones.
+void tst_DamagedFiles::oneBadHighScoreLineCostsOneEntry()
+{
+    GameFixture f;
+    ToldDamage told(f);
+    GameFiles g;
+    g.bets = {};
+    putGame(f.folder, g);
+    QByteArray list = highscoreFile(g.highscore);
+    list.replace(" 1000 \r\n", " 1000x \r\n");
+    f.folder.put("highsc.dat", list);
+
+    frmHaupt* w = openBetting(f);
+    w->menu->mnuAddToHighscore->trigger();
+    settle();
+    // Max's 1000 could not be read: Dora's 3000 takes his place below the four that stand.
+    const HighscoreList written{{{"Ines", 9000}, {"Jan", 7000}, {"Kai", 5000}, {"Lea", 3000}, {"Dora", 3000}}};
+    QCOMPARE(f.folder.bytes("highsc.dat"), highscoreFile(written));
+    QCOMPARE(f.messages.texts(),
+             (QStringList{"High Score Adding - successful ",
+                          "Gallivex could not read all of highsc.dat as it writes it: the game goes on with the "
+                          "starting values for what it could not read."}));
 }
 
 QTEST_MAIN(tst_DamagedFiles)

@@ -453,7 +453,8 @@ private slots:
         GameFixture f;
         writeBettingFiles({});
         frmHaupt* w = openBetting(f);
-        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         // Clicked, as the player chooses: a group's Tab stop is the button last chosen in it.
         QTest::mouseClick(w->optKind[7], Qt::LeftButton);
         QTest::mouseClick(w->optHorse[3], Qt::LeftButton);

@@ -154,7 +154,8 @@ private slots:
     }
 
     // While a human thinks the timers rest; a box brings one pass of each after it, which
-    // writes a damaged flags file whole again, and then they rest on.
+    // writes a damaged flags file whole again (the lines it lost as the game last wrote them),
+    // and then they rest on.
     void boxWhileAHumanThinks()
     {
         RealGame game;
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(flagsWhileOpen, QByteArray("1\r\n"));
         QTRY_COMPARE(bankrupt.count(), 1);
         QTRY_COMPARE(turn.count(), 1);
-        QCOMPARE(game.folder.bytes("pleite.dat"), flagBytes(1, 0, 0, 0));
+        QCOMPARE(game.folder.bytes("pleite.dat"), flagBytes(1, 1, 0, 0));
         QVERIFY(w->tmrPlayerPleite->isResting() && w->tmrPlayerZaehler->isResting());
         QTest::qWait(120);
         QCOMPARE(bankrupt.count(), 1);

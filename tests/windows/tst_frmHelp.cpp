@@ -1,4 +1,6 @@
 // The help window: the page's texts, and where the scroll bar puts the page.
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -6,7 +8,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "rules/bets.h"
 #include "support/fakes.h"
+#include "ui/accessibility.h"
 #include "ui/look.h"
 #include "windows/frmHelp.h"
 
@@ -66,6 +70,10 @@ private slots:
     void wheelAndKeysTurnTheScrollBar();
     void pictures();
     void openingAgainRaisesTheSameWindow();
+    void readByLineAndParagraph();
+    void readingMovesThePageAlong();
+    void theReadingTellsWhatEveryBetPays();
+    void escapeLeaves();
 };
 
 void tst_frmHelp::texts_data()
@@ -266,6 +274,109 @@ void tst_frmHelp::openingAgainRaisesTheSameWindow()
     auto* second = f.shell.open<frmHelp>();
     QCOMPARE(second->VScroll1->value(), 0);
     verifyPageAt(second, 0);
+}
+
+
+namespace {
+QString lineAtCaret(ReadingText* reader)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reader);
+    int start = 0, end = 0;
+    return iface->textInterface()->textAtOffset(reader->caret(), QAccessible::LineBoundary, &start, &end);
+}
+} // namespace
+
+// The page is read in its own order, a line of the page at a time and a paragraph at a time: the
+// lines tile the text, each no wider than its label, and Ctrl+Down says the next paragraph whole.
+void tst_frmHelp::readByLineAndParagraph()
+{
+    installAccessibility();
+    test::GameFixture f;
+    auto* w = f.shell.open<frmHelp>();
+    w->show();
+    ReadingText* reader = w->reader;
+    QCOMPARE(w->focusWidget(), reader);
+    QCOMPARE(QAccessible::queryAccessibleInterface(reader)->role(), QAccessible::EditableText);
+    QVERIFY(QAccessible::queryAccessibleInterface(reader)->state().readOnly);
+    QCOMPARE(lineAtCaret(reader), QStringLiteral("Gallivex - Help Index\n"));
+    QTest::keyClick(reader, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(reader), QStringLiteral("1. System Requirements\n"));
+
+    const std::vector<ReadingText::Line>& lines = reader->lines();
+    int expectedStart = 0;
+    for (const ReadingText::Line& line : lines) {
+        QCOMPARE(line.start, expectedStart);
+        QVERIFY(line.end >= line.start);
+        expectedStart = line.end;
+        QVERIFY(QFontMetrics(w->L->font()).horizontalAdvance(reader->text().mid(line.start, line.end - line.start).trimmed())
+                <= line.place.width());
+    }
+    QCOMPARE(expectedStart, static_cast<int>(reader->text().size()));
+    // Section 3's long first paragraph wraps into several lines, as on the page.
+    const int foreword = static_cast<int>(reader->text().indexOf(QStringLiteral("After programstart")));
+    QVERIFY(reader->lineAt(foreword) < reader->lineAt(reader->text().indexOf(QStringLiteral("Enter now"))));
+
+    // Ctrl+Down: the next paragraph, said whole.
+    reader->setCaret(foreword);
+    QTest::keyClick(reader, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(reader->caret(), static_cast<int>(reader->text().indexOf(QStringLiteral("The betting window"))));
+    QTRY_COMPARE_WITH_TIMEOUT(Announcer::of(w)->lastSaid(), QStringLiteral("The betting window"), 3000);
+    QTest::keyClick(reader, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(reader->caret(), foreword);
+    QTRY_VERIFY_WITH_TIMEOUT(Announcer::of(w)->lastSaid().startsWith(QStringLiteral("After programstart")), 3000);
+    // End and Home stay on the line; Ctrl+End goes to the end.
+    QTest::keyClick(reader, Qt::Key_End);
+    QCOMPARE(reader->lineAt(reader->caret()), reader->lineAt(foreword));
+    QTest::keyClick(reader, Qt::Key_Home);
+    QCOMPARE(reader->caret(), foreword);
+    QTest::keyClick(reader, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(reader->caret(), static_cast<int>(reader->text().size()));
+}
+
+// Reading on shows the line read: the scroll bar, and the page with it, follow in whole steps.
+void tst_frmHelp::readingMovesThePageAlong()
+{
+    test::GameFixture f;
+    auto* w = f.shell.open<frmHelp>();
+    ReadingText* reader = w->reader;
+    const int followers = static_cast<int>(reader->text().lastIndexOf(QStringLiteral("4. Followers\n")));
+    while (reader->caret() < followers)
+        QTest::keyClick(reader, Qt::Key_Down);
+    QVERIFY(w->VScroll1->value() > 0);
+    verifyPageAt(w, w->VScroll1->value());
+    const QRect line = reader->lines()[reader->lineAt(reader->caret())].place;
+    QVERIFY(line.top() >= -w->Page->y());
+    QVERIFY(line.bottom() <= -w->Page->y() + w->Frame1->height());
+    QTest::keyClick(reader, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(w->VScroll1->value(), 0);
+    verifyPageAt(w, 0);
+}
+
+void tst_frmHelp::theReadingTellsWhatEveryBetPays()
+{
+    test::GameFixture f;
+    auto* w = f.shell.open<frmHelp>();
+    const QString text = w->reader->text();
+    for (QLabel* label : {w->L, w->L1, w->L2, w->L3a, w->L3b, w->L3c, w->L4})
+        QVERIFY2(text.contains(label->text()), qPrintable(label->objectName()));
+    QVERIFY(text.contains(QStringLiteral("\nWin: pays 8 times the stake, the stake included.\n")));
+    QVERIFY(text.contains(QStringLiteral("\nPool 1, places 7 to 8: pays 5 times the stake, the stake included.\n")));
+    QVERIFY(text.contains(QStringLiteral("\nPool 2, places 4 to 6: pays 3 times the stake, the stake included.\n")));
+    QVERIFY(text.contains(QStringLiteral("\nPool 3, places 6 to 10: pays 2 times the stake, the stake included.\n")));
+    QCOMPARE(text.count(QStringLiteral(": pays ")), static_cast<int>(betKinds.size()));
+    QVERIFY(text.contains(QStringLiteral("A bet that loses costs its stake.")));
+}
+
+void tst_frmHelp::escapeLeaves()
+{
+    // From the text and from the scroll bar alike.
+    for (bool fromScrollBar : {false, true}) {
+        test::GameFixture f;
+        QPointer<frmHelp> w = f.shell.open<frmHelp>();
+        w->show();
+        QTest::keyClick(fromScrollBar ? static_cast<QWidget*>(w->VScroll1) : w->reader, Qt::Key_Escape);
+        QTRY_VERIFY(!w || !w->isVisible());
+    }
 }
 
 QTEST_MAIN(tst_frmHelp)

@@ -73,9 +73,13 @@ void tst_frmHighScore::loadsOnItsTimer_data()
     QTest::newRow("list from the file") << true << sampleBytes << sampleNames << sampleAmounts;
     QTest::newRow("cleared list") << true << clearedBytes << anonym << zeros;
     QTest::newRow("no file yet") << false << QByteArray() << anonym << zeros;
+    // An entry that cannot be read is the cleared list's; the others stand.
     QTest::newRow("text for an amount")
-        << true << listBytes({"A", "B", "C", "D", "E"}, {1, 2, 3, 4, 5}).replace(" 3 \r\n", "lots\r\n") << anonym << zeros;
-    QTest::newRow("file ends early") << true << sampleBytes.left(sampleBytes.indexOf("9000")) << anonym << zeros;
+        << true << listBytes({"A", "B", "C", "D", "E"}, {1, 2, 3, 4, 5}).replace(" 3 \r\n", "lots\r\n")
+        << QStringList{"A", "B", "Anonym", "D", "E"} << QStringList{"1", "2", "0", "4", "5"};
+    QTest::newRow("file ends early") << true << sampleBytes.left(sampleBytes.indexOf("9000"))
+                                     << QStringList{"Jenny", "Anonym", "Anonym", "Anonym", "Anonym"}
+                                     << QStringList{"40000", "0", "0", "0", "0"};
     QTest::newRow("empty file") << true << QByteArray() << anonym << zeros;
 }
 

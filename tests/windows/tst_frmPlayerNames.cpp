@@ -72,8 +72,8 @@ void tst_frmPlayerNames::okWritesTheBoxesAsTheyAre_data()
     QTest::newRow("rename player one, click OK")
         << 1 << "Anna" << false << QByteArray("Anna\r\nBo\r\nComputer 3\r\nD\xf6rte\r\n");
     QTest::newRow("empty name is stored") << 3 << "" << false << QByteArray("Jenny\r\nBo\r\n\r\nD\xf6rte\r\n");
-    QTest::newRow("blanks are stored untrimmed")
-        << 4 << "  Max  " << true << QByteArray("Jenny\r\nBo\r\nComputer 3\r\n  Max  \r\n");
+    QTest::newRow("blanks after the name are stored")
+        << 4 << "Max  " << true << QByteArray("Jenny\r\nBo\r\nComputer 3\r\nMax  \r\n");
     QTest::newRow("nothing changed, OK writes the same names") << 1 << "Jenny" << false << startNames;
 }
 
@@ -143,11 +143,11 @@ void tst_frmPlayerNames::boxesTakeFifteenLatin1Characters()
     QLineEdit* box = w->txt[3];
     box->clear();
     type(box, QString::fromUtf8("\u00c5sa\u20ac0123456789ABCDEF"));
-    // The euro sign has no Latin-1 byte and is refused; the rest stops at 15 characters.
+    // The euro sign has no Latin-1 byte and is left out; the rest stops at 15 characters.
     QCOMPARE(box->text(), QString::fromUtf8("\u00c5sa0123456789AB"));
     test::settle();
-    QCOMPARE(f.messages.boxes.size(), 1);
-    QVERIFY(f.messages.boxes[0].text.contains(QString::fromUtf8("\u20ac")));
+    QVERIFY(f.messages.boxes.isEmpty());
+    QVERIFY(test::refusalNote(box).contains(QString::fromUtf8("\u20ac")));
     w->cmdNameaenderung->click();
     QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("Jenny\r\nBo\r\n\xc5sa0123456789AB\r\nD\xf6rte\r\n"));
 }
@@ -183,9 +183,9 @@ void tst_frmPlayerNames::namesOfEveryAlphabetAsStored()
     type(w->txt[3], typed);
     QCOMPARE(w->txt[3]->text(), shown);
     test::settle();
-    QCOMPARE(f.messages.boxes.size(), refused.isEmpty() ? 0 : 1);
-    if (!refused.isEmpty())
-        QVERIFY2(f.messages.boxes[0].text.contains(refused), qPrintable(f.messages.boxes[0].text));
+    QVERIFY(f.messages.boxes.isEmpty());
+    QCOMPARE(test::refusalNote(w->txt[3]).isEmpty(), refused.isEmpty());
+    QVERIFY2(test::refusalNote(w->txt[3]).contains(refused), qPrintable(test::refusalNote(w->txt[3])));
     QVERIFY(f.shell.find<frmPlayerNames>());
     w->cmdNameaenderung->click();
     QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("Jenny\r\nBo\r\n") + stored + QByteArray("\r\nD\xf6rte\r\n"));

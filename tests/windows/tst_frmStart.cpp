@@ -1,7 +1,12 @@
 // The start window writes the start values at once and hands over to the idle window.
+#include <QDir>
+#include <QRegularExpression>
+#include <QResource>
 #include <QTest>
 
 #include "support/fakes.h"
+#include "ui/picture.h"
+#include "ui/svgpicture.h"
 #include "windows/frmLeer.h"
 #include "windows/frmStart.h"
 
@@ -22,6 +27,34 @@ private slots:
         QCOMPARE(f.folder.bytes("ort.dat"), QByteArray(" 1 \r\n"));
         QCOMPARE(f.folder.bytes("money.dat"), QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
         QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("\r\n\r\n\r\n\r\n"));
+    }
+
+    // The start window and the window icon at the usual scale find each of their pictures drawn
+    // by the build, pixel for pixel as the game draws it from its SVG, and the build draws no
+    // other: even a player's first start draws no SVG before the start window paints.
+    void picturesDrawnByTheBuild()
+    {
+        GameFixture f;
+        auto* start = f.shell.open<gx::frmStart>();
+        QStringList wanted;
+        for (int side : gx::iconSides)
+            wanted << QStringLiteral("icon.svg@%1x%1").arg(side);
+        const auto pictures = start->findChildren<gx::Picture*>();
+        QVERIFY(!pictures.isEmpty());
+        for (const gx::Picture* picture : pictures)
+            wanted << QStringLiteral("%1@%2x%3").arg(picture->resource().mid(2)).arg(picture->width()).arg(picture->height());
+        wanted.sort();
+        QCOMPARE(QDir(QStringLiteral(":/drawn")).entryList(QDir::Files, QDir::Name), wanted);
+        static const QRegularExpression name(QStringLiteral("^(.+)@(\\d+)x(\\d+)$"));
+        for (const QString& picture : wanted) {
+            const auto parts = name.match(picture);
+            const QSize pixels(parts.captured(2).toInt(), parts.captured(3).toInt());
+            const QImage drawn = gx::drawSvg(QStringLiteral(":/") + parts.captured(1), pixels);
+            const QByteArray bytes = QResource(QStringLiteral(":/drawn/") + picture).uncompressedData();
+            QCOMPARE(bytes.size(), drawn.sizeInBytes());
+            QVERIFY2(bytes == QByteArray(reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes()),
+                     qPrintable(picture + " is not drawn as the game draws it"));
+        }
     }
 
     void restartResetsOptionsButKeepsTheRest()

@@ -184,12 +184,10 @@ void NewGameTest::okStoresNamesAndStartsRace_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QByteArray>("stored");
-    // Blanks at the start of a line are skipped when a name is read back, so only names
-    // without blanks at their ends are read back here.
     QTest::newRow("defaults") << QStringList{"Human 1", "Human 2", "Computer 1", "Computer 2"}
                               << QByteArray("Human 1\r\nHuman 2\r\nComputer 1\r\nComputer 2\r\n");
-    QTest::newRow("blanks are a name, kept as typed")
-        << QStringList{"   ", " Ann ", "Bo  ", "  Cy"} << QByteArray("   \r\n Ann \r\nBo  \r\n  Cy\r\n");
+    QTest::newRow("blanks after a name are kept, those before it leave")
+        << QStringList{"Ann ", " Bo  ", "Cy", "  Dee"} << QByteArray("Ann \r\nBo  \r\nCy\r\nDee\r\n");
     QTest::newRow("comma and double quote") << QStringList{"Smith, \"Jo\"", "a,b,c", "\"", ","}
                                             << QByteArray("Smith, \"Jo\"\r\na,b,c\r\n\"\r\n,\r\n");
     QTest::newRow("Latin-1 letters, one byte each")
@@ -218,10 +216,11 @@ void NewGameTest::okStoresNamesAndStartsRace()
     QCOMPARE(f.folder.bytes("money.dat"), newGameMoney);
     QCOMPARE(f.folder.bytes("money.dat").size(), 32);
     QCOMPARE(f.folder.bytes("hum.dat"), QByteArray(" 2 \r\n"));
+    // Every name reads back as the file holds it, blanks and all.
     const state::Names read = state::readNames();
+    const QList<QByteArray> lines = stored.split('\n');
     for (int p = 1; p <= 4; ++p)
-        if (names[p - 1] == names[p - 1].trimmed())
-            QCOMPARE(QString::fromLatin1(read[p - 1]), names[p - 1]);
+        QCOMPARE(QByteArray::fromStdString(read[p - 1]) + "\r", lines[p - 1]);
     QCOMPARE(visibleWindows(), QStringList{"gx::frmNextRace"});
 }
 
@@ -255,7 +254,8 @@ void NewGameTest::nameBoxHoldsLatin1Only()
     w->txtName[1]->insert(typed);
     QCOMPARE(w->txtName[1]->text(), shown);
     test::settle();
-    QCOMPARE(!f.messages.boxes.isEmpty(), told);
+    QVERIFY(f.messages.boxes.isEmpty());
+    QCOMPARE(!test::refusalNote(w->txtName[1]).isEmpty(), told);
 }
 
 void NewGameTest::namesOfEveryAlphabetAsStored_data()
@@ -278,7 +278,7 @@ void NewGameTest::namesOfEveryAlphabetAsStored_data()
 void NewGameTest::namesOfEveryAlphabetAsStored()
 {
     // The name the box shows while it is typed is the name the file holds and the game reads
-    // back; a letter that has no place in the file is named in a box over the dialog.
+    // back; a letter that has no place in the file is named in a note beside the box.
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
@@ -290,13 +290,9 @@ void NewGameTest::namesOfEveryAlphabetAsStored()
     type(w->txtName[1], typed);
     QCOMPARE(w->txtName[1]->text(), shown);
     test::settle();
-    if (refused.isEmpty()) {
-        QVERIFY(f.messages.boxes.isEmpty());
-    } else {
-        QCOMPARE(f.messages.boxes.size(), 1);
-        QVERIFY2(f.messages.boxes[0].text.contains(refused), qPrintable(f.messages.boxes[0].text));
-        QCOMPARE(visibleWindows(), (QStringList{"gx::frmLeer", "gx::frmSelectingNames"}));
-    }
+    QVERIFY(f.messages.boxes.isEmpty());
+    QCOMPARE(test::refusalNote(w->txtName[1]).isEmpty(), refused.isEmpty());
+    QVERIFY2(test::refusalNote(w->txtName[1]).contains(refused), qPrintable(test::refusalNote(w->txtName[1])));
 
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     QCOMPARE(f.folder.bytes("namen.dat"), stored + QByteArray("\r\nComputer 1\r\nComputer 2\r\nComputer 3\r\n"));

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "rules/bets.h"
+#include "rules/racecard.h"
 #include "tst_frmHaupt_fixture.h"
 #include "ui/accessibility.h"
 #include "windows/frmHighScore.h"
@@ -56,6 +57,18 @@ private slots:
         QCOMPARE(w->optKind[kindIndex(1, 1)]->accessibleName(), QStringLiteral("Win"));
         QCOMPARE(w->optKind[kindIndex(1, 2)]->accessibleName(), QStringLiteral("Pool 1, places 1 to 2"));
         QCOMPARE(w->optKind[kindIndex(6, 10)]->accessibleName(), QStringLiteral("Pool 3, places 6 to 10"));
+        QCOMPARE(w->optKind[kindIndex(1, 1)]->accessibleDescription(),
+                 QStringLiteral("pays 8 times the stake, the stake included"));
+        QCOMPARE(w->optKind[kindIndex(9, 10)]->accessibleDescription(),
+                 QStringLiteral("pays 5 times the stake, the stake included"));
+        QCOMPARE(w->optKind[kindIndex(7, 9)]->accessibleDescription(),
+                 QStringLiteral("pays 3 times the stake, the stake included"));
+        QCOMPARE(w->optKind[kindIndex(1, 5)]->accessibleDescription(),
+                 QStringLiteral("pays 2 times the stake, the stake included"));
+        // The first betting of a run tells the keys that speak, after the venue and the turn.
+        QVERIFY2(said(w).contains(QStringLiteral("F2 says each player's money and whose turn it is, "
+                                                 "F3 says the last news again.")),
+                 qPrintable(Announcer::of(w)->lastSaid()));
         QCOMPARE(w->Frame1->accessibleName(), QStringLiteral("Kind of bet"));
         QCOMPARE(w->Label25->buddy(), w->txtEinsatz);
         QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
@@ -111,6 +124,70 @@ private slots:
         QVERIFY2(raceSaid.startsWith(QStringLiteral("Dora bets 500 dollars on %1, places 1 to 5.")
                                          .arg(QString::fromLatin1(card[8]))),
                  qPrintable(raceSaid));
+    }
+
+    // The first three are said as soon as the third is in, while the last horses still run: the
+    // results window opens two seconds after the last one and cuts off what is being said.
+    void theFirstThreeAreSaidOnceAsTheThirdIsIn()
+    {
+        GameFixture f;
+        state::writeSpeed(3);
+        state::writeVenue(6);
+        state::writeRaceCard(raceCard(1));
+        auto* w = f.shell.open<frmRennen>();
+        w->tmrPferdeRichtigSetzen_Timer();
+        settle(Announcer::settleTime + 100);
+        bool heardBeforeTheEnd = false;
+        for (int tick = 0; !w->race.over && tick < 60; ++tick) {
+            // The lower the start number, the longer the stride: the field spreads out.
+            for (int n = 1; n <= 10; ++n)
+                f.random.pushDraw(61 - 6 * n, 60);
+            const int before = w->race.finished;
+            w->tmrRenner_Timer();
+            const QString spoken = saidNext(w);
+            const QString finish = QStringLiteral("At the finish: 1. %1, 2. %2, 3. %3.")
+                                       .arg(QString::fromLatin1(w->race.order[0]), QString::fromLatin1(w->race.order[1]),
+                                            QString::fromLatin1(w->race.order[2]));
+            if (before < 3 && w->race.finished >= 3) {
+                QCOMPARE(spoken, finish);
+                heardBeforeTheEnd = w->race.finished < 10;
+            } else if (w->race.finished >= 3) {
+                QCOMPARE(spoken, finish); // said once: nothing new since
+            } else {
+                QVERIFY2(!spoken.startsWith(QStringLiteral("At the finish")), qPrintable(spoken));
+            }
+        }
+        QVERIFY(w->race.over);
+        QVERIFY2(heardBeforeTheEnd, "the third horse was in before the last");
+    }
+
+    // F2 says the standings, F3 the last news again, wherever the keyboard is; neither is typed
+    // into the stake box, and neither is itself news that F3 would say.
+    void theStandingsAndRepeatKeys()
+    {
+        GameFixture f;
+        BettingFiles game;
+        game.humans = 2;
+        game.money = {5000, 1200, -300, 5000};
+        writeBettingFiles(game);
+        frmHaupt* w = openBetting(f);
+        setStandings([w] { return w->standings(); });
+        said(w);
+        w->cmdReady_Click();
+        const QString turn = saidNext(w);
+        QCOMPARE(turn, QStringLiteral("Bert, your turn: 1200 dollars."));
+        w->txtEinsatz->setFocus();
+        QTest::keyClick(w->txtEinsatz, Qt::Key_F2);
+        const QString standings = QStringLiteral("Standings: Anna, 5000 dollars; Bert, 1200 dollars; "
+                                                 "Carl, -300 dollars; Dora, 5000 dollars. Bert's turn.");
+        QCOMPARE(saidNext(w), standings);
+        QTest::keyClick(w->txtEinsatz, Qt::Key_F3);
+        QCOMPARE(saidNext(w), turn);
+        QTest::keyClick(w->txtEinsatz, Qt::Key_F3);
+        QCOMPARE(saidNext(w), turn);
+        QCOMPARE(w->txtEinsatz->text(), QString());
+        QCOMPARE(Announcer::lastNews(), turn);
+        setStandings(nullptr);
     }
 
     void theResultsSayTheOrderAndEachPlayersMoney()

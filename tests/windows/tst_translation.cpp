@@ -31,6 +31,7 @@
 #include "support/fakes.h"
 #include "ui/messages.h"
 #include "tst_frmHaupt_fixture.h"
+#include "ui/accessibility.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHelp.h"
@@ -184,6 +185,10 @@ private slots:
     void qtTexts();
     void countedTexts_data();
     void countedTexts();
+    void amountCounts_data();
+    void amountCounts();
+    void spokenAmounts_data();
+    void spokenAmounts();
 };
 
 // Each desktop twice: its list of languages as Qt gives it, and the variables it is made of,
@@ -549,6 +554,117 @@ void tst_translation::countedTexts()
             QCOMPARE(text, QString::fromLatin1(refused));
         else
             QVERIFY2(text != QString::fromLatin1(refused), qPrintable(text));
+    }
+}
+
+void tst_translation::amountCounts_data()
+{
+    // The count that picks a form is the amount's size; beyond an int, a number as large with
+    // the same last digits, which every language's forms follow.
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << qint64{0} << 0;
+    QTest::newRow("one") << qint64{1} << 1;
+    QTest::newRow("a loss of two") << qint64{-2} << 2;
+    QTest::newRow("the largest int") << qint64{2147483647} << 2147483647;
+    QTest::newRow("the smallest int") << qint64{-2147483648} << 1483648;
+    QTest::newRow("a win from the smallest to the largest") << qint64{4294967295} << 1967295;
+    QTest::newRow("a million beyond") << qint64{3000000000} << 1000000;
+}
+
+void tst_translation::amountCounts()
+{
+    QFETCH(qint64, amount);
+    QFETCH(int, count);
+    QCOMPARE(amountCount(amount), count);
+}
+
+void tst_translation::spokenAmounts_data()
+{
+    // An amount as the list and the turn name it, and as the object of a verb: Polish says
+    // "1 dolar" but "wygrywa 1 dolara", "2 dolary" to 4, 22 to 24 and so on, else "dolarów".
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("object");
+    const QList<std::tuple<const char*, int, const char*, const char*>> rows{
+        {"", 1, "1 dollar", "1 dollar"},
+        {"", 2, "2 dollars", "2 dollars"},
+        {"pl", 1, "1 dolar", "1 dolara"},
+        {"pl", 2, "2 dolary", "2 dolary"},
+        {"pl", 4, "4 dolary", "4 dolary"},
+        {"pl", 5, "5 dolarów", "5 dolarów"},
+        {"pl", 12, "12 dolarów", "12 dolarów"},
+        {"pl", 21, "21 dolarów", "21 dolarów"},
+        {"pl", 22, "22 dolary", "22 dolary"},
+        {"pl", 114, "114 dolarów", "114 dolarów"},
+        {"pl", 1003, "1003 dolary", "1003 dolary"},
+        {"pt_BR", 1, "1 dólar", "1 dólar"},
+        {"pt_BR", 2, "2 dólares", "2 dólares"},
+        {"fr", 1, "1 dollar", "1 dollar"},
+        {"es", 1, "1 dólar", "1 dólar"},
+        {"it", 1, "1 dollaro", "1 dollaro"},
+        {"it", 7, "7 dollari", "7 dollari"},
+    };
+    for (const auto& [language, amount, named, object] : rows)
+        QTest::addRow("%s %d", *language ? language : "en", amount)
+            << QString::fromLatin1(language) << amount << QString::fromUtf8(named) << QString::fromUtf8(object);
+}
+
+void tst_translation::spokenAmounts()
+{
+    // Every spoken amount of dollars in its language's own form: the turn, a bet, the results
+    // and the high score list, a negative amount in the form of its size.
+    QFETCH(QString, language);
+    QFETCH(int, amount);
+    QFETCH(QString, named);
+    QFETCH(QString, object);
+    speak(language);
+    const auto says = [](const QString& text, const QString& pattern) {
+        return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption).match(text).hasMatch();
+    };
+    const auto spoken = [](QWidget* w) {
+        test::settle(Announcer::settleTime + 100);
+        return Announcer::of(w)->lastSaid();
+    };
+    const QString end = QStringLiteral("(?!\\w)"); // "1 dolar" is not "1 dolara"
+    {
+        test::GameFixture f;
+        writeRace();
+        test::writeBettingFiles(test::BettingFiles{.money = {amount, 5000, 5000, 5000}});
+        frmHaupt* betting = test::openBetting(f);
+        const QString turn = spoken(betting);
+        QVERIFY2(says(turn, QStringLiteral("Anna\\W.*\\b%1%2").arg(named, end)), qPrintable(turn));
+        test::enterBet(betting, 2, 0, QString::number(amount));
+        betting->cmdPlaceHorse_Click();
+        QTest::qWait(0); // the voice speaks on the next pass
+        const QString bet = Announcer::of(betting)->lastSaid();
+        QVERIFY2(says(bet, QStringLiteral("^%1%2").arg(named, end)), qPrintable(bet));
+    }
+    {
+        // Anna keeps what she has; Bert loses a bet of half his money; Carl, with nothing left,
+        // wins as much as he bet, at twice the stake for places 1 to 5.
+        test::GameFixture f;
+        writeRace();
+        test::writeBettingFiles(test::BettingFiles{.money = {amount, 2 * amount, 0, 5000}});
+        state::writeBetSlot(2, 1, Bet{1, std::string(horseNames[9]), 1, 1, amount});
+        state::writeBetSlot(3, 1, Bet{1, std::string(horseNames[0]), 1, 5, amount});
+        auto* results = f.shell.open<frmRennergebnisse>();
+        results->tmrGewinneAusrechnen_Timer();
+        const QString said = spoken(results);
+        QVERIFY2(says(said, QStringLiteral("Anna [^.]*\\b%1%2\\.").arg(object, end)), qPrintable(said));
+        for (const char* player : {"Bert", "Carl"})
+            QVERIFY2(says(said, QStringLiteral("%1 [^.]*\\b%2%3[^.]*\\b%2%3\\.").arg(QLatin1String(player), object, end)),
+                     qPrintable(said));
+    }
+    {
+        test::GameFixture f;
+        state::writeHighscore({{{"Ann", amount}, {"Bob", -amount}, {"Anonym", 0}, {"Anonym", 0}, {"Anonym", 0}}});
+        auto* list = f.shell.open<frmHighScore>();
+        list->tmrStandLaden_Timer();
+        const QString said = spoken(list);
+        QVERIFY2(says(said, QStringLiteral("1\\. Ann, %1%2").arg(named, end)), qPrintable(said));
+        QVERIFY2(says(said, QStringLiteral("2\\. Bob, -%1%2").arg(named, end)), qPrintable(said));
     }
 }
 

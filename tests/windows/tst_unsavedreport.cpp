@@ -7,31 +7,32 @@
 #include <cerrno>
 #include <cstring>
 
+#include "gamefiles.h"
+#include "rules/racecard.h"
 #include "state/statefiles.h"
 #include "support/fakes.h"
 #include "ui/gametimer.h"
 #include "windows/frmHowManyPlayers.h"
 #include "windows/frmLeer.h"
+#include "windows/frmNextRace.h"
+#include "windows/frmRennen.h"
+#include "windows/frmRennergebnisse.h"
 #include "windows/frmSelectingNames.h"
 #include "windows/unsavedreport.h"
 
 using namespace gx;
 using gx::test::FileSizeLimit;
 using gx::test::GameFixture;
+using gx::test::TwisterRandom;
+using namespace gx::test;
 
 namespace {
 
-const QString goesOn = QStringLiteral("The game goes on, but what could not be saved keeps its earlier content.");
+const QString goesOn = QStringLiteral("The game goes on with what it meant to save, but the file on the disk keeps its earlier content.");
 
 // The game's report, heard by the fixture's boxes.
 struct Reported {
-    explicit Reported(GameFixture& f) : report(f.messages)
-    {
-        state::setWriteFailureHandler([this](const std::string& file, int error) {
-            report.add(QString::fromStdString(file), error);
-        });
-    }
-    ~Reported() { state::setWriteFailureHandler(nullptr); }
+    explicit Reported(GameFixture& f) : report(f.messages) { report.hearStateFiles(); }
     UnsavedReport report;
 };
 
@@ -46,6 +47,34 @@ void newGame(GameFixture& f, const QStringList& names)
     for (int p = 1; p <= 4; ++p)
         dialog->txtName[p]->setText(names[p - 1]);
     QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+}
+
+// Runs a race to its end and opens its results: the order the race window wrote, or meant to.
+FinishingOrder runRace(GameFixture& f)
+{
+    QPointer<frmRennen> race = f.shell.open<frmRennen>();
+    race->tmrPferdeRichtigSetzen_Timer();
+    for (int tick = 0; tick < 60 && !race->race.over; ++tick)
+        race->tmrRenner_Timer();
+    const FinishingOrder order = race->race.order;
+    race->tmrSchlusszeit_Timer();
+    return order;
+}
+
+QStringList shownOrder(frmRennergebnisse* results)
+{
+    QStringList shown;
+    for (int k = 1; k <= 10; ++k)
+        shown << results->lblErgebnis[k]->text();
+    return shown;
+}
+
+QStringList names(const FinishingOrder& order)
+{
+    QStringList list;
+    for (const std::string& name : order)
+        list << QString::fromLatin1(name);
+    return list;
 }
 
 } // namespace
@@ -150,6 +179,96 @@ private slots:
         }
         for (const auto& box : f.messages.boxes)
             QCOMPARE(box.text, QStringLiteral("Gallivex could not save pleite.dat: a folder of that name stands in its place.\n") + goesOn);
+    }
+
+    // What a pass tells nothing of is the very failure told before: the same file failing for
+    // a new cause is news, and told.
+    void aPassFailingForANewCauseTellsIt()
+    {
+        GameFixture f;
+        UnsavedReport report(f.messages);
+        QWidget w;
+        GameTimer timer(&w, 2, true);
+        const QList<int> causes{EISDIR, EISDIR, ENOSPC, ENOSPC, EISDIR};
+        qsizetype pass = 0;
+        connect(&timer, &GameTimer::timeout, [&] {
+            if (pass < causes.size())
+                report.add(QStringLiteral("pleite.dat"), causes[pass++]);
+        });
+        QTRY_COMPARE(pass, causes.size());
+        timer.stop();
+        test::settle();
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{"Gallivex could not save pleite.dat: a folder of that name stands in its place.\n" + goesOn,
+                              "Gallivex could not save pleite.dat: the disk is full, or your share of it is used up.\n" + goesOn}));
+    }
+
+    // The damaged files of one handler in one box, grouped by what stood in for them, and only
+    // with the line of the unsaved files when there are some.
+    void damagedFilesAreTold()
+    {
+        QCOMPARE(UnsavedReport::text({}, {{"money.dat", true}, {"highsc.dat", false}, {"pl11.dat", true}}),
+                 QStringLiteral("Gallivex could not read all of money.dat, pl11.dat as it writes it: the game goes on "
+                                "with what it last wrote there.\n"
+                                "Gallivex could not read all of highsc.dat as it writes it: the game goes on with the "
+                                "starting values for what it could not read."));
+        GameFixture f;
+        UnsavedReport report(f.messages);
+        report.addDamage("money.dat", true);
+        report.add("money.dat", ENOSPC);
+        QVERIFY(f.messages.boxes.isEmpty());
+        test::settle();
+        QCOMPARE(f.messages.texts(),
+                 QStringList{"Gallivex could not read all of money.dat as it writes it: the game goes on with what it "
+                             "last wrote there.\n"
+                             "Gallivex could not save money.dat: the disk is full, or your share of it is used up.\n"
+                             + goesOn});
+    }
+
+    // A finishing order that cannot be saved is still the one the results window shows and
+    // settles: the window after plays by what the race window meant to write, not by the last
+    // race's order that the disk still holds.
+    void aRaceIsSettledByTheOrderItMeantToSave()
+    {
+        TwisterRandom chance(11);
+        GameFixture f(chance);
+        Reported reported(f);
+        state::writeSpeed(3);
+        state::writeVenue(2);
+        state::writeRaceCard(raceCard(1));
+        state::writeMoney({1000, 1000, 1000, 1000});
+        state::emptyAllBetSlots();
+
+        const FinishingOrder first = runRace(f);
+        QPointer<frmRennergebnisse> results = f.shell.find<frmRennergebnisse>();
+        QVERIFY(results);
+        QCOMPARE(shownOrder(results), names(first));
+        results->tmrGewinneAusrechnen_Timer();
+        QTest::mouseClick(results->cmdGoToNextRace, Qt::LeftButton);
+        f.shell.close<frmNextRace>();
+
+        // Player 1 bets on the first race's winner, who must not win the second.
+        const Bet bet{1, first[0], 1, 1, 100};
+        state::writeBetSlot(1, 1, bet);
+        FinishingOrder second;
+        {
+            // Room for every file but the ten names of a finishing order.
+            FileSizeLimit limit(60);
+            second = runRace(f);
+        }
+        QVERIFY2(second[0] != first[0], "this seed's second race needs another winner");
+        QCOMPARE(f.folder.bytes("results.dat"), textFile(first));
+        results = f.shell.find<frmRennergebnisse>();
+        QVERIFY(results);
+        QCOMPARE(shownOrder(results), names(second));
+        results->tmrGewinneAusrechnen_Timer();
+        BetSlots placed{};
+        placed[0] = bet;
+        QCOMPARE(f.folder.bytes("money.dat"), numberFile(moneyAfterRace({1000, 1000, 1000, 1000}, second, placed)));
+        test::settle();
+        QCOMPARE(f.messages.texts(),
+                 QStringList{"Gallivex could not save results.dat: the disk is full, or your share of it is used up.\n"
+                             + goesOn});
     }
 };
 

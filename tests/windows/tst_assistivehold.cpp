@@ -281,6 +281,27 @@ private slots:
         QCOMPARE(pressed, QStringLiteral("&Yes").remove('&'));
     }
 
+    // A box told with words of its own for a screen reader shows its text and is heard by those.
+    void aToldBoxIsHeardAsTold()
+    {
+        RealGame game;
+        QString shown, heard;
+        UnderTheBox watcher(
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                shown = box->text();
+                QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
+                QAccessibleInterface* label = findNamed(dialog, QStringLiteral("Bert has no money!"));
+                heard = label ? label->text(QAccessible::Name) : QString();
+                QAccessibleInterface* seat = findNamed(dialog, QStringLiteral("Player Tow has no money !"));
+                QVERIFY2(!seat, seat ? qPrintable(QString::number(seat->role()) + seat->object()->metaObject()->className()) : "");
+            },
+            [] {});
+        game.messages.tell(QStringLiteral("Player Tow has no money !"), QStringLiteral("Bert has no money!"));
+        QCOMPARE(shown, QStringLiteral("Player Tow has no money !"));
+        QCOMPARE(heard, QStringLiteral("Bert has no money!"));
+    }
+
     // The box that says a new game's names and money could not be saved opens after the
     // names dialog's handler has returned, from a pass of no window's timer: its OK answers a
     // press as any box's does.

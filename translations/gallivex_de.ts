@@ -247,6 +247,11 @@ jedem Qt-Programm.</translation>
             <numerusform>Ein Name kann nur Buchstaben des lateinischen Alphabets enthalten: %1 können nicht übernommen werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is written as %2.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 wird als %2 geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>gx::UnsavedReport</name>
@@ -478,6 +483,19 @@ jedem Qt-Programm.</translation>
         <source>%1 bets %2</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 setzt %2</translation>
+    </message>
+    <message>
+        <source>%1 has no money!</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 hat kein Geld mehr!</translation>
+    </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>In die Bestenliste eingetragen: %1 mit %2 Dollar.</numerusform>
+            <numerusform>In die Bestenliste eingetragen: %1 mit %2 Dollar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

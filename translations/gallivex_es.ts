@@ -247,6 +247,11 @@ como en cualquier programa Qt.</translation>
             <numerusform>Un nombre solo puede llevar letras del alfabeto latino: las letras %1 no se pueden guardar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is written as %2.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 se escribe como %2.</translation>
+    </message>
 </context>
 <context>
     <name>gx::UnsavedReport</name>
@@ -478,6 +483,19 @@ como en cualquier programa Qt.</translation>
         <source>%1 bets %2</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 apuesta %2</translation>
+    </message>
+    <message>
+        <source>%1 has no money!</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>¡%1 ya no tiene dinero!</translation>
+    </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>Inscrito en los récords: %1 con %2 dólar.</numerusform>
+            <numerusform>Inscrito en los récords: %1 con %2 dólares.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

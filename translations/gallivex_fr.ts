@@ -247,6 +247,11 @@ comme dans tout programme Qt.</translation>
             <numerusform>Un nom ne peut contenir que des lettres de l&apos;alphabet latin&#xa0;: les lettres %1 ne peuvent pas être gardées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is written as %2.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 s&apos;écrit %2.</translation>
+    </message>
 </context>
 <context>
     <name>gx::UnsavedReport</name>
@@ -478,6 +483,19 @@ comme dans tout programme Qt.</translation>
         <source>%1 bets %2</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 parie %2</translation>
+    </message>
+    <message>
+        <source>%1 has no money!</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 n&apos;a plus d&apos;argent&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>Inscription au palmarès réussie&#xa0;: %1 avec %2 dollar.</numerusform>
+            <numerusform>Inscription au palmarès réussie&#xa0;: %1 avec %2 dollars.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

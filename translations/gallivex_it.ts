@@ -247,6 +247,11 @@ ogni programma Qt.</translation>
             <numerusform>Un nome può contenere solo lettere dell&apos;alfabeto latino: le lettere %1 non si possono conservare.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is written as %2.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 si scrive %2.</translation>
+    </message>
 </context>
 <context>
     <name>gx::UnsavedReport</name>
@@ -478,6 +483,19 @@ ogni programma Qt.</translation>
         <source>%1 bets %2</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 scommette %2</translation>
+    </message>
+    <message>
+        <source>%1 has no money!</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 non ha più soldi!</translation>
+    </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>Registrato in classifica: %1 con %2 dollaro.</numerusform>
+            <numerusform>Registrato in classifica: %1 con %2 dollari.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,11 @@ in elk Qt-programma.</translation>
             <numerusform>Een naam kan alleen letters van het Latijnse alfabet bevatten: de letters %1 kunnen niet worden bewaard.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is written as %2.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 wordt geschreven als %2.</translation>
+    </message>
 </context>
 <context>
     <name>gx::UnsavedReport</name>
@@ -478,6 +483,19 @@ in elk Qt-programma.</translation>
         <source>%1 bets %2</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 zet in: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no money!</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 heeft geen geld meer!</translation>
+    </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>Op de ranglijst gezet: %1 met %2 dollar.</numerusform>
+            <numerusform>Op de ranglijst gezet: %1 met %2 dollar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,11 @@ w każdym programie Qt.</translation>
             <numerusform>Imię może zawierać tylko litery alfabetu łacińskiego: nie można zachować liter %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is written as %2.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 zapisano jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>gx::UnsavedReport</name>
@@ -483,6 +488,20 @@ w każdym programie Qt.</translation>
         <source>%1 bets %2</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 stawia: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no money!</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 nie ma już pieniędzy!</translation>
+    </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>Wpisano do tabeli wyników: %1, %2 dolar.</numerusform>
+            <numerusform>Wpisano do tabeli wyników: %1, %2 dolary.</numerusform>
+            <numerusform>Wpisano do tabeli wyników: %1, %2 dolarów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

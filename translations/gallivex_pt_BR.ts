@@ -247,6 +247,11 @@ como em qualquer programa Qt.</translation>
             <numerusform>Um nome só pode ter letras do alfabeto latino: não é possível manter as letras %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is written as %2.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 é escrito como %2.</translation>
+    </message>
 </context>
 <context>
     <name>gx::UnsavedReport</name>
@@ -478,6 +483,19 @@ como em qualquer programa Qt.</translation>
         <source>%1 bets %2</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 aposta %2</translation>
+    </message>
+    <message>
+        <source>%1 has no money!</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>%1 está sem dinheiro!</translation>
+    </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>Nome incluído nos recordes: %1 com %2 dólar.</numerusform>
+            <numerusform>Nome incluído nos recordes: %1 com %2 dólares.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,14 @@
             <numerusform>%1, your turn: %2 dollars.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>High Score Adding - successful: %1 with %2 dollars.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>
+            <numerusform>High Score Adding - successful: %1 with %2 dollar.</numerusform>
+            <numerusform>High Score Adding - successful: %1 with %2 dollars.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>gx::frmHighScore</name>

@@ -223,6 +223,19 @@ public:
             input = name.kept;
             pos = std::min(pos, int(input.size()));
         }
+        if (!name.written.isEmpty()) {
+            // A letter seen as typed but kept as another would go unheard: the screen reader
+            // echoes the key, not what the box then holds.
+            QStringList said;
+            for (const Latin1Name::Written& w : name.written)
+                // %1 is a letter a player typed into a name, %2 the letter(s) the game keeps instead.
+                //: Spoken by a screen reader, never shown.
+                said << QCoreApplication::translate("gx::NameBox", "%1 is written as %2.").arg(w.letter, w.form);
+            QMetaObject::invokeMethod(box_.data(), [box = box_, text = said.join(u' ')] {
+                if (box)
+                    Announcer::of(box->window())->say(text);
+            }, Qt::QueuedConnection);
+        }
         if (!name.refused.isEmpty()) {
             // Once the edit is done: the note measures the box as it then stands.
             QMetaObject::invokeMethod(note_, [note = note_, letters = letters(name.refused)] {
@@ -243,7 +256,7 @@ private:
         return found;
     }
 
-    QLineEdit* box_;
+    QPointer<QLineEdit> box_;
     QPointer<RefusalNote> note_;
 };
 } // namespace
@@ -272,6 +285,11 @@ Latin1Name latin1Form(const QString& text, qsizetype room)
         if (form.isEmpty()) {
             name.refused += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
             continue;
+        }
+        if (c > 0xFF) {
+            const Latin1Name::Written w{QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1), form};
+            if (!name.written.contains(w))
+                name.written << w;
         }
         // Blanks before the first letter: the files read a name back without them.
         if (name.kept.isEmpty())

@@ -1,6 +1,7 @@
 // Small input helpers the dialogs share: the Escape key and the name boxes.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,11 @@ void onEscape(std::initializer_list<QWidget*> controls, std::function<void()> ac
 struct Latin1Name {
     QString kept;    // every letter in Latin-1, each other one written as its nearest Latin-1 letter(s)
     QString refused; // the letters that have no such form (a Chinese letter, an emoji), in order
+    struct Written {
+        QString letter, form;
+        bool operator==(const Written&) const = default;
+    };
+    QList<Written> written; // each letter outside Latin-1 that took another form, once, in order
 };
 // "Iris İşığı é" is kept as "Iris Isigi é", "Łódź" as "Lódz"; "Ann 山" keeps "Ann " and refuses
 // "山". A mark without its letter, an invisible format character and a control character (a
@@ -28,8 +34,9 @@ struct Latin1Name {
 Latin1Name latin1Form(const QString& text, qsizetype room = -1);
 
 // A name box: at most 15 characters, shown as they will be stored while they are typed. A
-// letter the files cannot hold takes its nearest Latin-1 form; one without such a form is left
-// out, a note beside the box (and to a screen reader) says which, and the typing goes on.
+// letter the files cannot hold takes its nearest Latin-1 form, which a screen reader is told
+// ("Ł is written as L."); one without such a form is left out, a note beside the box (and to a
+// screen reader) says which, and the typing goes on.
 void makeNameBox(QLineEdit* box);
 
 } // namespace gx

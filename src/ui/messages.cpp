@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -75,7 +76,7 @@ private:
 };
 
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons)
+                                    QMessageBox::StandardButtons buttons, const QString& spoken = QString())
 {
     ModalGuard guard;
     QWidget* window = owner();
@@ -92,9 +93,18 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
         no->setText(QCoreApplication::translate("gx::Messages", "&No"));
     // A box opening as the last one closes is often taken by a screen reader without a word but for
     // its focused button: the buttons carry the box's text, so the text is heard either way.
+    const QString heard = spoken.isEmpty() ? text : spoken;
+    // Words of its own for a screen reader: on the text and on a box without a title, which is
+    // announced by its text.
+    if (!spoken.isEmpty()) {
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(spoken);
+        if (title.isEmpty())
+            box->setAccessibleName(spoken);
+    }
     if (windowJustWent())
         for (QAbstractButton* button : box->buttons())
-            button->setAccessibleDescription(text);
+            button->setAccessibleDescription(heard);
     box->setWindowModality(Qt::ApplicationModal);
     const int answer = box->exec();
     delete box.data();
@@ -111,6 +121,11 @@ BoxMessages::BoxMessages()
 void BoxMessages::info(const QString& text, const QString& title)
 {
     showBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+}
+
+void BoxMessages::tell(const QString& text, const QString& spoken)
+{
+    showBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, spoken);
 }
 
 bool BoxMessages::ask(const QString& text)

@@ -10,6 +10,9 @@ public:
     virtual ~Messages() = default;
     // A box with an OK button.
     virtual void info(const QString& text, const QString& title = QString()) = 0;
+    // A box with an OK button, heard by a screen reader as `spoken` (a name where the box shows a
+    // seat); where nothing is heard, it is the box of info().
+    virtual void tell(const QString& text, const QString& spoken) { (void)spoken; info(text); }
     // A box with Yes and No; true for Yes.
     virtual bool ask(const QString& text) = 0;
 };
@@ -20,6 +23,7 @@ class BoxMessages : public Messages {
 public:
     BoxMessages();
     void info(const QString& text, const QString& title = QString()) override;
+    void tell(const QString& text, const QString& spoken) override;
     bool ask(const QString& text) override;
 };
 

@@ -478,7 +478,12 @@ bool frmHaupt::carryOut(const TurnStep& step, const RaceCard* card)
             ausstellen();
             break;
         case TurnAction::Box:
-            ctx.messages.info(boxText(a));
+            if (a.message == TurnMessage::NoMoney)
+                // The box names the seat; a screen reader names the player.
+                //: Spoken by a screen reader, never shown.
+                ctx.messages.tell(boxText(a), tr("%1 has no money!").arg(QString::fromLatin1(names_[a.player - 1])));
+            else
+                ctx.messages.info(boxText(a));
             break;
         case TurnAction::QuitQuestion:
             if (ctx.messages.ask(boxText(a))) {
@@ -572,8 +577,14 @@ void frmHaupt::mnuAddToHighscore_Click()
     }
     // A list that could not be stored is not reported as added: the box naming the file
     // that could not be saved says so instead.
-    if (state::writeHighscore(insertHighscore(list, *rank, candidate)))
-        ctx.messages.info(tr("High Score Adding - successful "));
+    if (!state::writeHighscore(insertHighscore(list, *rank, candidate)))
+        return;
+    // Heard with who went in and with how much: the box alone does not say.
+    //: Spoken by a screen reader, never shown.
+    const QString heard = tr("High Score Adding - successful: %1 with %2 dollars.", nullptr, amountCount(candidate.amount))
+                              .arg(QString::fromLatin1(candidate.name))
+                              .arg(candidate.amount);
+    ctx.messages.tell(tr("High Score Adding - successful "), heard);
 }
 
 void frmHaupt::mnuClearHighscore_Click()

@@ -10,14 +10,21 @@ namespace gx::test {
 
 void RecordingMessages::info(const QString& text, const QString& title)
 {
-    boxes.append({text, title, false});
+    boxes.append({text, title, false, QString()});
+    if (onBox)
+        onBox(boxes.last());
+}
+
+void RecordingMessages::tell(const QString& text, const QString& spoken)
+{
+    boxes.append({text, QString(), false, spoken});
     if (onBox)
         onBox(boxes.last());
 }
 
 bool RecordingMessages::ask(const QString& text)
 {
-    boxes.append({text, QString(), true});
+    boxes.append({text, QString(), true, QString()});
     if (onBox)
         onBox(boxes.last());
     if (answers.empty())

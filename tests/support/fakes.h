@@ -24,8 +24,10 @@ public:
         QString text;
         QString title;
         bool question = false;
+        QString spoken; // what a screen reader hears instead of the text; empty: the text
     };
     void info(const QString& text, const QString& title = QString()) override;
+    void tell(const QString& text, const QString& spoken) override;
     bool ask(const QString& text) override;
 
     QList<Box> boxes;

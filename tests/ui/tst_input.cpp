@@ -46,6 +46,8 @@ private slots:
     void latin1Form();
     void typedAsStored_data();
     void typedAsStored();
+    void writtenLettersAreSaid_data();
+    void writtenLettersAreSaid();
     void refusedLettersAreToldOnce();
     void typingGoesOnAfterARefusal();
     void aPasteIsCutBeforeItIsConverted();
@@ -141,6 +143,40 @@ void tst_input::typedAsStored()
     QCOMPARE(note(&box)->isVisible(), told);
     if (told)
         QCOMPARE(note(&box)->text(), refusal(u("山")));
+}
+
+void tst_input::writtenLettersAreSaid_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("pasted, each letter once") << false << u("Łucja Łąż") << u("Ł is written as L. ą is written as a. ż is written as z.");
+    QTest::newRow("typed key by key") << true << u("Łódź") << u("Ł is written as L. ź is written as z.");
+    QTest::newRow("one letter as two") << true << u("Œdipe") << u("Œ is written as OE.");
+    QTest::newRow("Latin-1 as it stands") << true << u("Dörte") << QString();
+    QTest::newRow("a refused letter only is noted, not written") << false << u("Ann 山") << refusal(u("山"));
+}
+
+void tst_input::writtenLettersAreSaid()
+{
+    // A screen reader echoes the key typed: a letter kept as another must be said, or the
+    // player believes the name holds what was typed.
+    QFETCH(bool, byKeys);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    QLineEdit box;
+    makeNameBox(&box);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    if (byKeys)
+        type(&box, typed);
+    else
+        box.insert(typed);
+    QTest::qWait(Announcer::settleTime + 100);
+    test::settle();
+    QCOMPARE(Announcer::of(&box)->lastSaid(), said);
 }
 
 void tst_input::refusedLettersAreToldOnce()

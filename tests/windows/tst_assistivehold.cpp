@@ -26,6 +26,9 @@
 #include "windows/frmNextRace.h"
 #include "windows/frmRennergebnisse.h"
 #include "windows/gamemenu.h"
+#include "windows/frmLeer.h"
+#include "windows/frmSelectingNames.h"
+#include "windows/unsavedreport.h"
 
 using namespace gx;
 using namespace gx::test;
@@ -276,6 +279,60 @@ private slots:
             [] { QFAIL("the box is still open after its own Yes was pressed"); });
         QVERIFY(game.messages.ask(QStringLiteral("All human Players have no money. Do you want to quit now?")));
         QCOMPARE(pressed, QStringLiteral("&Yes").remove('&'));
+    }
+
+    // A box told with words of its own for a screen reader shows its text and is heard by those.
+    void aToldBoxIsHeardAsTold()
+    {
+        RealGame game;
+        QString shown, heard;
+        UnderTheBox watcher(
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                shown = box->text();
+                QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
+                QAccessibleInterface* label = findNamed(dialog, QStringLiteral("Bert has no money!"));
+                heard = label ? label->text(QAccessible::Name) : QString();
+                QAccessibleInterface* seat = findNamed(dialog, QStringLiteral("Player Tow has no money !"));
+                QVERIFY2(!seat, seat ? qPrintable(QString::number(seat->role()) + seat->object()->metaObject()->className()) : "");
+            },
+            [] {});
+        game.messages.tell(QStringLiteral("Player Tow has no money !"), QStringLiteral("Bert has no money!"));
+        QCOMPARE(shown, QStringLiteral("Player Tow has no money !"));
+        QCOMPARE(heard, QStringLiteral("Bert has no money!"));
+    }
+
+    // The box that says a new game's names and money could not be saved opens after the
+    // names dialog's handler has returned, from a pass of no window's timer: its OK answers a
+    // press as any box's does.
+    void theUnsavedBoxAnswersAPress()
+    {
+        RealGame game;
+        UnsavedReport report(game.messages);
+        report.hearStateFiles();
+        game.shell.open<frmLeer>();
+        auto* count = game.shell.open<frmHowManyPlayers>();
+        QTest::mouseClick(count->cmdPL[1], Qt::LeftButton);
+        auto* dialog = game.shell.find<frmSelectingNames>();
+        QVERIFY(dialog);
+        dialog->Timer1_Timer();
+        QString shown;
+        bool answered = false;
+        UnderTheBox watcher(
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                shown = box->text();
+                QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->button(QMessageBox::Ok));
+                ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            },
+            [] { QFAIL("the box is still open after its own OK was pressed"); });
+        {
+            test::FileSizeLimit full(20);
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        }
+        QTimer::singleShot(0, [&] { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.acted() && answered && !QApplication::activeModalWidget(), 5000);
+        QVERIFY2(shown.startsWith(QStringLiteral("Gallivex could not save namen.dat, money.dat")), qPrintable(shown));
     }
 
     // A window closed while its box is open, whatever closed it, goes once the box has closed:

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 #include "rules/highscore.h"
 #include "tst_frmHaupt_fixture.h"
 
@@ -88,6 +90,11 @@ private slots:
         QCOMPARE(f.messages.boxes[0].title, QString());
         if (message == added) {
             QCOMPARE(shown(state::readHighscore()), shown(after));
+            // A screen reader hears who went in, with how much; the box shows neither.
+            const auto richest = std::max_element(money.begin(), money.end()) - money.begin();
+            QCOMPARE(f.messages.boxes[0].spoken, QStringLiteral("High Score Adding - successful: %1 with %2 dollars.")
+                                                     .arg(QString::fromLatin1(game.names[richest]))
+                                                     .arg(money[richest]));
         } else {
             // Nothing is written; a list that was not there is not made.
             QCOMPARE(f.folder.bytes("highsc.dat"), bytesBefore);

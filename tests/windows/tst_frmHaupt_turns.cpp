@@ -154,6 +154,8 @@ private slots:
         w->cmdReady->click();
         w->tmrPlayerPleite_Timer();
         QCOMPARE(f.messages.texts(), QStringList{"Player Tow has no money !"});
+        // Heard with the player's name: the seat's text is the box's own.
+        QCOMPARE(f.messages.boxes[0].spoken, QStringLiteral("Bert has no money!"));
         QCOMPARE(w->lblWhichPlayer->text(), QStringLiteral("Player Three:"));
         QCOMPARE(w->lblName->text(), QStringLiteral("Carl"));
         QCOMPARE(f.folder.bytes("pleite.dat"), flagBytes(0, 1, 0, 0));

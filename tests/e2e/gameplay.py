@@ -333,7 +333,7 @@ def check_settlement(game, money_before):
     order and bet slots, as the state files' checker works it out. Returns (new money, slots, finishing order)."""
     order = state(game, "results.dat")
     slots = read_slots(game)
-    want = sc.settle(game.folder, money_before)
+    want = sc.settle(money_before, order, slots)
     wait_until("money.dat to hold the settlement %s of %s" % (want, money_before),
                lambda: game.file("money.dat") == sc.encode_numbers(want))
     shown = (order, [gain_text(o, n) for o, n in zip(money_before, want)], [str(n) for n in want])

@@ -8,6 +8,7 @@ import json
 import os
 import re
 import subprocess
+import tempfile
 
 HORSES = ("Barbie Girl", "Black Woman", "Dark Marry", "E.T.", "Floyd", "Flying Queen",
           "Louis", "Outbreak", "Simon", "The Duke")
@@ -136,10 +137,17 @@ def snapshot(folder):
     return out
 
 
-def settle(folder, money):
-    """New money of players 1 to 4 after the race of the folder's finishing order and bet
-    slots: every stake taken, every winning bet paid."""
-    return _checker("settle", folder, *(str(m) for m in money))
+def settle(money, order, slots):
+    """New money of players 1 to 4 after a race of this finishing order and these bet slots
+    ({(p, s): [used, horse, low, high, stake]}, a slot left out being empty): every stake
+    taken, every winning bet paid, as the checker works it out from a folder of just them."""
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "results.dat"), "wb") as f:
+            f.write(encode_texts(order))
+        for (p, s), (used, horse, low, high, stake) in slots.items():
+            with open(os.path.join(folder, slot_name(p, s)), "wb") as f:
+                f.write(encode_numbers([used]) + encode_texts([horse]) + encode_numbers([low, high, stake]))
+        return _checker("settle", folder, *(str(m) for m in money))
 
 
 # -- the high score list, written afresh ---------------------------------------------------

@@ -473,6 +473,20 @@ QElapsedTimer windowGone;
 
 } // namespace
 
+namespace {
+std::optional<bool> listeningTaken;
+}
+
+bool screenReaderListens()
+{
+    return listeningTaken.value_or(QAccessible::isActive());
+}
+
+void takeScreenReaderAsListening(std::optional<bool> listening)
+{
+    listeningTaken = listening;
+}
+
 void markWindowGone()
 {
     windowGone.start();

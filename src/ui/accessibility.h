@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -31,6 +32,11 @@ void installAccessibility();
 // gone, windowJustWent() says whether one went a moment ago.
 void markWindowGone();
 bool windowJustWent();
+
+// Whether assistive technology (a screen reader) listens to the game now. A test without a
+// display that could carry one says whether to take one as listening; nullopt: ask the toolkit.
+bool screenReaderListens();
+void takeScreenReaderAsListening(std::optional<bool> listening);
 
 // The role a screen reader gives this window (a top-level widget); set before it is shown.
 void setScreenReaderRole(QWidget* window, WindowRole role);

@@ -284,8 +284,13 @@ def play(binary, shots):
 
         # The results: the order, and each player's win or loss and new money.
         p.hear(r"^Race Results dialog", step="the results", timeout=RACE_TIMEOUT)
-        transcript.append("## the finish was said %.1f s before the results window cut Orca off"
-                          % orca.seconds_between(finish, "DEFAULT: Interrupting presentation"))
+        heard = orca.seconds_between(finish, "DEFAULT: Interrupting presentation")
+        transcript.append("## the finish was said %.1f s before the results window cut Orca off" % heard)
+        # The race stands until the first three have had their time (the game's estimate: 100 ms
+        # a character), so no interruption comes sooner.
+        words = finish[len("notification "):]
+        check(heard < 0 or heard >= 0.1 * len(words) - 0.5,
+              "the finish cut off after %.1f s: %r" % (heard, words))
         results = p.hear(r"^notification Finishing order: 1\. .+ Human 1 (wins|loses|keeps) .+ Human 2 .+ "
                          r"Computer 1 .+ Computer 2 .+ dollars\.$").group(0)
         check(re.search(r"Human 1 (wins \d+ dollars, now \d+|loses 100 dollars, now 4900) dollars\.", results),

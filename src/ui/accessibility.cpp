@@ -473,6 +473,20 @@ QElapsedTimer windowGone;
 
 } // namespace
 
+namespace {
+std::optional<bool> listeningTaken;
+}
+
+bool screenReaderListens()
+{
+    return listeningTaken.value_or(QAccessible::isActive());
+}
+
+void takeScreenReaderAsListening(std::optional<bool> listening)
+{
+    listeningTaken = listening;
+}
+
 void markWindowGone()
 {
     windowGone.start();
@@ -803,6 +817,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 void Announcer::handOver()
 {
     settle_.stop();
+    for (const QString& text : std::exchange(staying_, {}))
+        pending_.removeOne(text);
     if (pending_.isEmpty())
         return;
     if (handedOver.since.isValid() && handedOver.since.hasExpired(handOverTime))
@@ -841,6 +857,14 @@ void Announcer::say(const QString& text)
         settle_.start(static_cast<int>(std::max<qint64>(settled, 0)));
 }
 
+void Announcer::sayWhileOpen(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    staying_.append(text);
+    say(text);
+}
+
 void Announcer::answer(const QString& text)
 {
     if (text.isEmpty())
@@ -868,6 +892,7 @@ void Announcer::speak()
     hide();
     setAccessibleName(pending_.join(QLatin1Char(' ')));
     pending_.clear();
+    staying_.clear();
     show();
 }
 

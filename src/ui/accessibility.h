@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -32,6 +33,11 @@ void installAccessibility();
 void markWindowGone();
 bool windowJustWent();
 
+// Whether assistive technology (a screen reader) listens to the game now. A test without a
+// display that could carry one says whether to take one as listening; nullopt: ask the toolkit.
+bool screenReaderListens();
+void takeScreenReaderAsListening(std::optional<bool> listening);
+
 // The role a screen reader gives this window (a top-level widget); set before it is shown.
 void setScreenReaderRole(QWidget* window, WindowRole role);
 
@@ -44,6 +50,9 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* window);
     void say(const QString& text);
+    // Says what the window shows, if it is still open by then: the window opening in its place
+    // says as much itself, and would otherwise say it twice (the next race's venue).
+    void sayWhileOpen(const QString& text);
     // Says what a player asked for (the standings, the last news again): never itself the last news.
     void answer(const QString& text);
     // The last news said in any window, as it was said; empty before the first.
@@ -69,6 +78,7 @@ private:
     void takeOver();
     QStringList pending_;
     QStringList answers_; // of pending_, what was asked for
+    QStringList staying_; // of pending_, what is not handed on
     QElapsedTimer windowShown_;
     bool closing_ = false;
     QTimer settle_;

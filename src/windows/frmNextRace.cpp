@@ -74,7 +74,8 @@ void frmNextRace::Timer1_Timer()
     ort(venue_, strRennort);
     state::writeVenue(venue_);
     txtNextRace->setText(strRennort);
-    Announcer::of(this)->say(tr("Next Race is:") + QLatin1Char(' ') + strRennort);
+    // The betting window opening in its place names the race too.
+    Announcer::of(this)->sayWhileOpen(tr("Next Race is:") + QLatin1Char(' ') + strRennort);
 }
 
 void frmNextRace::cmdOK_Click()

@@ -1,6 +1,8 @@
 // The race window: loads the race, runs it tick by tick and hands the finishing order on.
 #include "frmRennen.h"
 
+#include <algorithm>
+
 #include "frmInfo.h"
 #include "frmRennergebnisse.h"
 #include "rules/venues.h"
@@ -188,8 +190,8 @@ void frmRennen::tmrRenner_Timer()
             showPlainText(lblPlatz[k], QString::fromLatin1(race.names[order[k - 1] - 1]));
     }
     bline();
-    // The first three are said as soon as they are in: the results window, which opens two seconds
-    // after the last horse, cuts off what is being said, and the words take longer than that.
+    // The first three are said as soon as they are in, while the last horses still run: the
+    // results window, opening, cuts off what is being said (see resultsWait).
     if (race.finished >= 3)
         sayFinish();
     if (race.finished == horseCount) {
@@ -224,9 +226,22 @@ void frmRennen::sayFinish()
         return;
     finishSaid_ = true;
     //: Spoken by a screen reader, never shown.
-    Announcer::of(this)->say(tr("At the finish: 1. %1, 2. %2, 3. %3.")
-                                 .arg(QString::fromLatin1(race.order[0]), QString::fromLatin1(race.order[1]),
-                                      QString::fromLatin1(race.order[2])));
+    const QString said = tr("At the finish: 1. %1, 2. %2, 3. %3.")
+                             .arg(QString::fromLatin1(race.order[0]), QString::fromLatin1(race.order[1]),
+                                  QString::fromLatin1(race.order[2]));
+    Announcer::of(this)->say(said);
+    sinceFinishSaid_.start();
+    finishSpeakingTime_ = int(said.size()) * spokenMsPerCharacter;
+}
+
+int frmRennen::resultsWait() const
+{
+    constexpr int shown = 2000; // how long the finished race stands before its results
+    // The results window, opening, cuts off what a screen reader is saying: with one listening,
+    // the race stands until the first three have been heard whole.
+    if (!screenReaderListens() || !sinceFinishSaid_.isValid())
+        return shown;
+    return int(std::max<qint64>(shown, finishSpeakingTime_ - sinceFinishSaid_.elapsed()));
 }
 
 void frmRennen::bline()
@@ -244,7 +259,7 @@ void frmRennen::endOfRace()
         showPlainText(lblPlatz[k], QString::fromLatin1(race.order[k - 1]));
     sayFinish();
     race.over = true;
-    tmrSchlusszeit->start(2000);
+    tmrSchlusszeit->start(resultsWait());
     tmrRenner->stop();
 }
 

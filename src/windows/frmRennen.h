@@ -50,18 +50,24 @@ public slots:
     void tmrSchlusszeit_Timer();
 
 public:
+    // A screen reader at its usual pace, names and numbers with their pauses: about 10 characters a second.
+    static constexpr int spokenMsPerCharacter = 100;
     // Draws the finish line once more at each tick, over the horses.
     void bline();
 
 private:
     void sayLeader();
     void sayFinish();
+    // How long the finished race stands before its results open, in ms.
+    int resultsWait() const;
     void Form_Load();
     void placeHorses();
     void endOfRace();
     int ticks_ = 0; // race ticks so far: sets each horse's gallop frame
     QElapsedTimer sinceLeaderSaid_; // a screen reader names the leader every few seconds, no oftener
     bool finishSaid_ = false;       // the first three have been said
+    QElapsedTimer sinceFinishSaid_;
+    int finishSpeakingTime_ = 0;    // ms a screen reader takes to say the first three, estimated
 };
 
 } // namespace gx

@@ -204,9 +204,9 @@ def play(binary, shots):
         p.keys("Return")
         p.hear(r"^Betting frame", step="betting: player one")
         # The first betting of the run says the keys that speak.
-        p.hear(r"^notification (?:Next Race is: %s )?Betting for the race at %s\. Human 1, your turn: %d dollars\. "
+        p.hear(r"^notification Betting for the race at %s\. Human 1, your turn: %d dollars\. "
                r"F2 says each player's money and whose turn it is, F3 says the last news again\.$"
-               % (re.escape(venue), re.escape(venue), MONEY))
+               % (re.escape(venue), MONEY))
         faults += audit(game, "betting")
 
         # Player one: a horse by its start number, Win, a stake too high (refused), then 100.
@@ -284,8 +284,13 @@ def play(binary, shots):
 
         # The results: the order, and each player's win or loss and new money.
         p.hear(r"^Race Results dialog", step="the results", timeout=RACE_TIMEOUT)
-        transcript.append("## the finish was said %.1f s before the results window cut Orca off"
-                          % orca.seconds_between(finish, "DEFAULT: Interrupting presentation"))
+        heard = orca.seconds_between(finish, "DEFAULT: Interrupting presentation")
+        transcript.append("## the finish was said %.1f s before the results window cut Orca off" % heard)
+        # The race stands until the first three have had their time (the game's estimate: 100 ms
+        # a character), so no interruption comes sooner.
+        words = finish[len("notification "):]
+        check(heard < 0 or heard >= 0.1 * len(words) - 0.5,
+              "the finish cut off after %.1f s: %r" % (heard, words))
         results = p.hear(r"^notification Finishing order: 1\. .+ Human 1 (wins|loses|keeps) .+ Human 2 .+ "
                          r"Computer 1 .+ Computer 2 .+ dollars\.$").group(0)
         check(re.search(r"Human 1 (wins \d+ dollars, now \d+|loses 100 dollars, now 4900) dollars\.", results),
@@ -296,10 +301,16 @@ def play(binary, shots):
         p.keys("Return")
         p.hear(r"Next Race is: ", step="the next race")
         p.keys("Return")
-        p.hear(r"^notification (?:Next Race is: .+ )?Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
+        p.hear(r"^notification Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
         p.menu("alt+f", "s", r"^High Score dialog", "the high score list")
         p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
         faults += audit(game, "high score")
+        p.keys("Return")
+        p.hear(r"^Betting frame")
+        # Adding to the high score is heard with who went in and with how much (a tie of the
+        # richest adds nobody, and says so).
+        p.menu("alt+f", "a", r"^alert (High Score Adding - successful: .+ with -?\d+ dollars\.|Two or more Players)",
+               "high score add")
         p.keys("Return")
         p.hear(r"^Betting frame")
 

@@ -273,6 +273,30 @@ private slots:
         QCOMPARE(voice->lastSaid(), QStringLiteral("100 dollars on Floyd to win."));
     }
 
+    // Words the next window says itself (the next race's venue) are said while their window is
+    // open, and not handed on with the rest when it closes first.
+    void wordsSaidWhileOpenStayBehind()
+    {
+        QWidget next;
+        auto* voice = new Announcer(&next);
+        next.show();
+        voice->sayWhileOpen(QStringLiteral("Next Race is: Boston 1 Mile"));
+        voice->say(QStringLiteral("Dora bets 300 dollars on Simon to win."));
+        next.close();
+        QWidget betting;
+        auto* after = new Announcer(&betting);
+        betting.show();
+        after->say(QStringLiteral("Betting for the race at Boston 1 Mile."));
+        QTRY_VERIFY_WITH_TIMEOUT(!after->lastSaid().isEmpty(), 3000);
+        QCOMPARE(after->lastSaid(), QStringLiteral("Dora bets 300 dollars on Simon to win. Betting for the race at Boston 1 Mile."));
+        // Left open long enough, the window says them itself.
+        QWidget again;
+        auto* own = new Announcer(&again);
+        again.show();
+        own->sayWhileOpen(QStringLiteral("Next Race is: Boston 1 Mile"));
+        QTRY_COMPARE_WITH_TIMEOUT(own->lastSaid(), QStringLiteral("Next Race is: Boston 1 Mile"), 3000);
+    }
+
     // A window that closes as it speaks hands what was not yet read to the window opening in its place.
     void aClosingWindowsWordsAreSaidByTheNext_data()
     {

@@ -1,6 +1,7 @@
 // What the windows tell a screen reader: the names of the betting window's options, and what is
 // said as a turn passes, a bet is taken, a computer player bets and a race is settled.
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "rules/bets.h"
@@ -194,6 +195,48 @@ private slots:
         }
         QVERIFY(w->race.over);
         QVERIFY2(heardBeforeTheEnd, "the third horse was in before the last");
+    }
+
+    // With a screen reader listening, the finished race stands until the first three have been
+    // heard whole, or the results window opening would cut them off; without one, two seconds.
+    void theResultsWaitForTheFinishToBeHeard_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("no screen reader") << false;
+        QTest::newRow("a screen reader") << true;
+    }
+    void theResultsWaitForTheFinishToBeHeard()
+    {
+        QFETCH(bool, listening);
+        takeScreenReaderAsListening(listening);
+        GameFixture f;
+        state::writeSpeed(3);
+        state::writeVenue(6);
+        state::writeRaceCard(raceCard(1));
+        auto* w = f.shell.open<frmRennen>();
+        w->tmrPferdeRichtigSetzen_Timer();
+        QElapsedTimer sinceThirdIn;
+        for (int tick = 0; !w->race.over && tick < 60; ++tick) {
+            for (int n = 1; n <= 10; ++n)
+                f.random.pushDraw(61 - 6 * n, 60);
+            w->tmrRenner_Timer();
+            if (w->race.finished >= 3 && !sinceThirdIn.isValid())
+                sinceThirdIn.start();
+        }
+        QVERIFY(w->race.over);
+        const QString finish = QStringLiteral("At the finish: 1. %1, 2. %2, 3. %3.")
+                                   .arg(QString::fromLatin1(w->race.order[0]), QString::fromLatin1(w->race.order[1]),
+                                        QString::fromLatin1(w->race.order[2]));
+        const int finishSaid = int(finish.size()) * frmRennen::spokenMsPerCharacter;
+        QVERIFY(finishSaid > 2000);
+        const int wait = w->tmrSchlusszeit->interval();
+        takeScreenReaderAsListening(std::nullopt);
+        if (!listening) {
+            QCOMPARE(wait, 2000);
+            return;
+        }
+        QVERIFY2(wait <= finishSaid && wait >= finishSaid - sinceThirdIn.elapsed(),
+                 qPrintable(QStringLiteral("%1 ms of %2").arg(wait).arg(finishSaid)));
     }
 
     // F2 says the standings, F3 the last news again, wherever the keyboard is; neither is typed

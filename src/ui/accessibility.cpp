@@ -569,7 +569,7 @@ protected:
         }
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
-        const int at = buttons_.indexOf(qobject_cast<QAbstractButton*>(watched));
+        const int at = static_cast<int>(buttons_.indexOf(qobject_cast<QAbstractButton*>(watched)));
         if (at < 0)
             return false;
         const int count = static_cast<int>(buttons_.size());

@@ -95,10 +95,13 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
     // its focused button: the buttons carry the box's text, so the text is heard either way.
     const QString heard = spoken.isEmpty() ? text : spoken;
     // Words of its own for a screen reader: on the text and on a box without a title, which is
-    // announced by its text.
+    // announced by its text. The text as shown stays in the tree as the label's description,
+    // which assistive tools read as what the box shows.
     if (!spoken.isEmpty()) {
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             label->setAccessibleName(spoken);
+            label->setAccessibleDescription(text);
+        }
         if (title.isEmpty())
             box->setAccessibleName(spoken);
     }

@@ -71,12 +71,13 @@ class PlayedGame(Game):
 
 
 def alerts(game):
-    """The open message boxes: (box node, its label texts)."""
+    """The open message boxes: (box node, its label texts as shown). A box heard in words of its
+    own (a name where it shows a seat) keeps what it shows as its label's description."""
     def look():
         found = []
         for alert in pyatspi.findAllDescendants(game.app(), lambda n: n.getRole() == pyatspi.ROLE_ALERT):
             labels = pyatspi.findAllDescendants(alert, lambda n: n.getRole() == pyatspi.ROLE_LABEL)
-            found.append((alert, [l.name for l in labels if l.name]))
+            found.append((alert, [l.description or l.name for l in labels if l.description or l.name]))
         return found
     return wait_until("a look at the boxes", lambda: [look()])[0]
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -291,10 +292,13 @@ private slots:
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 shown = box->text();
                 QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
-                QAccessibleInterface* label = findNamed(dialog, QStringLiteral("Bert has no money!"));
-                heard = label ? label->text(QAccessible::Name) : QString();
-                QAccessibleInterface* seat = findNamed(dialog, QStringLiteral("Player Tow has no money !"));
-                QVERIFY2(!seat, seat ? qPrintable(QString::number(seat->role()) + seat->object()->metaObject()->className()) : "");
+                QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Bert has no money!"));
+                QAccessibleInterface* label = QAccessible::queryAccessibleInterface(
+                    box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+                QVERIFY(label);
+                heard = label->text(QAccessible::Name);
+                // What it shows stays in the tree, for the tools that read what a box shows.
+                QCOMPARE(label->text(QAccessible::Description), shown);
             },
             [] {});
         game.messages.tell(QStringLiteral("Player Tow has no money !"), QStringLiteral("Bert has no money!"));

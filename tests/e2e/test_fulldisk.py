@@ -80,16 +80,7 @@ def state_files(game):
 
 def settled_alone(cash, order, bet):
     """Player 1's money after a race of this order with this bet of his and no other."""
-    with tempfile.TemporaryDirectory() as folder:
-        files = {"results.dat": sc.encode_texts(order)}
-        for p, s in sc.SLOTS:
-            files[sc.slot_name(p, s)] = sc.EMPTY_SLOT
-        files[sc.slot_name(1, 1)] = (sc.encode_numbers(bet[:1]) + sc.encode_texts(bet[1:2])
-                                     + sc.encode_numbers(bet[2:]))
-        for name, data in files.items():
-            with open(os.path.join(folder, name), "wb") as f:
-                f.write(data)
-        return sc.settle(folder, cash)[0]
+    return sc.settle(cash, order, {(1, 1): bet})[0]
 
 
 def play_full_disk(game):

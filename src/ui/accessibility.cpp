@@ -16,6 +16,7 @@
 
 #include "rules/payout.h"
 #include "assistivehold.h"
+#include "menukeys.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -503,6 +504,7 @@ void installAccessibility()
 {
     QAccessible::installFactory(factory);
     QAccessible::installUpdateHandler(sendHeard);
+    keepMenusOpenedByAlt();
     static SpeakingKeys* keys = nullptr;
     if (!keys) {
         keys = new SpeakingKeys;

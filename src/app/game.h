@@ -9,7 +9,7 @@
 #include "ui/context.h"
 #include "ui/messages.h"
 #include "ui/shell.h"
-#include "unsavedreport.h"
+#include "windows/unsavedreport.h"
 
 namespace gx {
 

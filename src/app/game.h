@@ -9,7 +9,7 @@
 #include "ui/context.h"
 #include "ui/messages.h"
 #include "ui/shell.h"
-#include "windows/unsavedreport.h"
+#include "unsavedreport.h"
 
 namespace gx {
 

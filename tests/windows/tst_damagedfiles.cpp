@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <random>
 
+#include "app/unsavedreport.h"
 #include "gamefiles.h"
 #include "rules/venues.h"
 #include "state/files.h"
@@ -26,7 +27,6 @@
 #include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 #include "windows/frmSelectingNames.h"
-#include "windows/unsavedreport.h"
 
 using namespace gx;
 using namespace gx::test;

@@ -16,7 +16,7 @@
 #include "state/files.h"
 #include "state/statefiles.h"
 #include "support/fakes.h"
-#include "ui/input.h"
+#include "ui/namebox.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHighScore.h"

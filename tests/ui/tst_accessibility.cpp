@@ -10,6 +10,8 @@
 
 #include "support/fakes.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
+#include "ui/textboxaccessible.h"
 #include "ui/namebox.h"
 #include "ui/messages.h"
 

@@ -275,10 +275,10 @@ class Walk:
             button = "No" if text.strip() == self.T(QUIT_QUESTION).strip() else "OK"
         self.answer_box(alert, button)
 
-    def expect_box(self, english, timeout=DEFAULT_TIMEOUT):
-        """Waits for the box that shows this text (English, said in the game's language), and
-        meets it as box() does."""
-        text = self.T(english).strip()
+    def expect_box(self, english=None, shown=None, timeout=DEFAULT_TIMEOUT):
+        """Waits for the box that shows a text, and meets it as box() does: the text in English
+        (the game shows it in its language) or as shown, a text already in the game's language."""
+        text = (shown if english is None else self.T(english)).strip()
         found = wait_until("the box %r" % text, lambda: [(a, t) for a, t in alerts(self.game)
                                                           if text in [line.strip() for line in t]], timeout)
         self.box(*found[-1])

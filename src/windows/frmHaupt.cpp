@@ -12,7 +12,7 @@
 #include "frmLeer.h"
 #include "frmRennen.h"
 #include "frmTopHorses.h"
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "rules/computerbet.h"
 #include "rules/highscore.h"
 #include "rules/venues.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 #include "ui/accessibility.h"
 #include "ui/picture.h"
 

@@ -3,7 +3,7 @@
 
 #include "state/statefiles.h"
 #include "ui/accessibility.h"
-#include "ui/input.h"
+#include "ui/escapekey.h"
 #include "ui/look.h"
 #include "ui/translation.h"
 

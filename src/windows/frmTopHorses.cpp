@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "ui/input.h"
+#include "ui/escapekey.h"
 #include "ui/look.h"
 
 namespace gx {

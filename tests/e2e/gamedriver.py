@@ -101,8 +101,12 @@ class Game:
 
     # -- the process ----------------------------------------------------------------
     def start(self):
+        # What the game writes on stderr goes to a file: a pipe nobody reads fills, and the game
+        # then stops in its next write (Qt 6.8 writes a line for each object a screen reader asks
+        # about after it has gone, thousands in a game).
+        self.stderr = tempfile.TemporaryFile()
         self.proc = subprocess.Popen([self.binary], cwd=self.folder, env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                     stdout=subprocess.DEVNULL, stderr=self.stderr)
         return self
 
     def running(self):

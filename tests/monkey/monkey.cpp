@@ -45,7 +45,7 @@
 #include "windows/frmSelectingNames.h"
 #include "windows/frmStart.h"
 #include "windows/gamefiles.h"
-#include "windows/gamewindow.h"
+#include "ui/gamewindow.h"
 
 namespace gx::monkey {
 

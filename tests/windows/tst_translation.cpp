@@ -47,7 +47,7 @@
 #include "windows/frmStart.h"
 #include "windows/frmTopHorses.h"
 #include "ui/translation.h"
-#include "windows/game.h"
+#include "app/game.h"
 
 using namespace gx;
 

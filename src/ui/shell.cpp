@@ -6,7 +6,9 @@
 #include <QWindow>
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "gametimer.h"
+#include "modalguard.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "tst_frmHaupt_fixture.h"
 #include "support/filebytes.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/assistivehold.h"
 #include "ui/gametimer.h"
 #include "windows/frmHighScore.h"

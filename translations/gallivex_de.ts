@@ -689,6 +689,11 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
         <source>Gallivex, no game</source>
         <translation>Gallivex, kein Spiel</translation>
     </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Eingabe zeigt die Info. Die Menüs öffnen sich mit Alt.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>

@@ -688,6 +688,11 @@ Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tien
         <source>Gallivex, no game</source>
         <translation>Gallivex, sin partida</translation>
     </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Intro muestra la información. Los menús se abren con Alt.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>

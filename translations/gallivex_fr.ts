@@ -688,6 +688,11 @@ Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout un
         <source>Gallivex, no game</source>
         <translation>Gallivex, aucune partie</translation>
     </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Entrée affiche les informations. Les menus s&apos;ouvrent avec Alt.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>

@@ -688,6 +688,11 @@ Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o h
         <source>Gallivex, no game</source>
         <translation>Gallivex, nessuna partita</translation>
     </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Invio mostra le informazioni. I menu si aprono con Alt.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>

@@ -689,6 +689,11 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
         <source>Gallivex, no game</source>
         <translation>Gallivex, geen spel</translation>
     </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Enter toont de info. De menu’s openen met Alt.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>

@@ -696,6 +696,11 @@ Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translatio
         <source>Gallivex, no game</source>
         <translation>Gallivex, brak gry</translation>
     </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Enter pokazuje informacje. Menu otwierają się klawiszem Alt.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>

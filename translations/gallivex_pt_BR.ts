@@ -689,6 +689,11 @@ Como encontrá-los está explicado no arquivo readme.</translation>
         <source>Gallivex, no game</source>
         <translation>Gallivex, sem jogo</translation>
     </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Enter mostra as informações. Os menus abrem com Alt.</translation>
+    </message>
 </context>
 <context>
     <name>gx::frmNextRace</name>

@@ -223,6 +223,19 @@ comme dans tout programme Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>sous-menu, la flèche droite l&apos;ouvre</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>

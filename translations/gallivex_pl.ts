@@ -224,6 +224,19 @@ w każdym programie Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>podmenu, strzałka w prawo je otwiera</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>

@@ -223,6 +223,19 @@ como em qualquer programa Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>submenu, a seta para a direita o abre</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -388,6 +389,39 @@ private slots:
         // What the box left shows still reaches the screen reader: only its selection is not news.
         QAccessibleTextUpdateEvent changed(first, 0, QStringLiteral("Human 1"), QStringLiteral("Anna"));
         QVERIFY(passToScreenReader(&changed));
+    }
+    // A window opening for the first time sends no news of its controls showing or taking their
+    // captions: the screen reader reads it whole as it becomes active. Its own news and its
+    // voice's go out, and once it has been active its controls' news does too.
+    void aWindowOpeningSendsNoNewsOfItsControls()
+    {
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("Next Race is:"), &window);
+        Announcer* voice = Announcer::of(&window);
+        const auto sent = [](QObject* object, QAccessible::Event type) {
+            QAccessibleEvent event(object, type);
+            return passToScreenReader(&event);
+        };
+        QVERIFY(!sent(label, QAccessible::NameChanged)); // not shown yet
+        window.show();
+        QVERIFY(!sent(label, QAccessible::ObjectShow));
+        QVERIFY(!sent(label, QAccessible::NameChanged));
+        QVERIFY(sent(&window, QAccessible::ObjectShow));
+        QVERIFY(sent(&window, QAccessible::NameChanged));
+        QVERIFY(sent(voice, QAccessible::ObjectShow));
+        QVERIFY(sent(voice, QAccessible::NameChanged));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QAccessibleEvent focus(&window, QAccessible::Focus);
+        QVERIFY(passToScreenReader(&focus));
+        QVERIFY(sent(label, QAccessible::NameChanged));
+        // Inactive again (a box over it), its controls' news still goes out.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(sent(label, QAccessible::ObjectShow));
+        QVERIFY(sent(label, QAccessible::NameChanged));
     }
 };
 

@@ -2,10 +2,13 @@
 // start window, idle, new game, next race, betting with computer players, race at Fast, results,
 // and the next race window, whose first paint ends the program.
 #include <QApplication>
-#include <QPointer>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "probe.h"
 #include "support.h"
@@ -24,22 +27,56 @@ using namespace gx::bench;
 namespace {
 
 // A step that did not come about ends the run: its figure would be of some other cycle.
-template <class T> T* expect(T* window, const char* what)
+[[noreturn]] void fail(const char* what)
 {
-    if (!window) {
-        std::fprintf(stderr, "bench_cycle: %s did not open\n", what);
-        std::exit(1);
-    }
-    return window;
+    std::fprintf(stderr, "bench_cycle: %s\n", what);
+    std::exit(1);
 }
 
-void expectThat(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "bench_cycle: %s\n", what);
-        std::exit(1);
+// One thing the player does, once what it waits for holds.
+struct Step {
+    const char* what; // what is waited for, said when it never comes
+    std::function<bool()> ready;
+    std::function<void()> act;
+    int timeoutMs = 5000;
+};
+
+// Plays the steps from the program's own event loop, as a player's clicks come, never from a
+// nested loop: a window closed by a step is deleted as in the game (a window closed within a
+// nested loop stays alive until that loop's caller returns to the event loop, and its backing
+// store with it).
+class Player : public QObject {
+public:
+    explicit Player(std::vector<Step> steps) : steps_(std::move(steps))
+    {
+        // Coarse on purpose: the poll must not be what the figures measure.
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, &Player::tick);
+        poll_.start();
+        clock_.start();
     }
-}
+
+private:
+    void tick()
+    {
+        if (next_ == steps_.size())
+            return;
+        const Step& step = steps_[next_];
+        if (!step.ready()) {
+            if (clock_.elapsed() > step.timeoutMs)
+                fail(step.what);
+            return;
+        }
+        ++next_;
+        clock_.restart();
+        step.act();
+    }
+
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    QTimer poll_;
+    QElapsedTimer clock_;
+};
 
 } // namespace
 
@@ -49,55 +86,73 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, argv);
     setUpApplication();
     Session s;
+    QElapsedTimer since;
+    auto after = [&](int ms) { return [&since, ms] { return since.elapsed() >= ms; }; };
 
-    frmStart* start = s.shell.open<frmStart>();
-    runFor(300);
-    printMemory("start");
-    start->Command1->click();
-
-    frmLeer* idle = expect(s.shell.find<frmLeer>(), "the idle window");
-    runFor(500);
-    printMemory("idle");
-    idle->menu->mnuFast->trigger();
-    idle->menu->mnuNewGame->trigger();
-
-    frmHowManyPlayers* count = expect(s.shell.find<frmHowManyPlayers>(), "the player count dialog");
-    count->cmdPL[1]->click();
-    frmSelectingNames* names = expect(s.shell.find<frmSelectingNames>(), "the names dialog");
-    expectThat(waitFor([&] { return !names->txtName[4]->text().isEmpty(); }, 5000), "no default names");
-    names->Command1->click();
-
-    frmNextRace* next = expect(s.shell.find<frmNextRace>(), "the next race window");
-    expectThat(waitFor([&] { return !next->txtNextRace->text().isEmpty(); }, 5000), "no venue drawn");
-    next->cmdOK->click();
-
-    // Player 1 bets once and is done; players 2 to 4 are the computer's.
-    QPointer<frmHaupt> betting = expect(s.shell.find<frmHaupt>(), "the betting window");
-    expectThat(waitFor([&] { return !betting->optHorse[1]->text().isEmpty(); }, 5000), "no race card");
-    betting->optHorse[3]->click();
-    betting->optKind[0]->click();
-    betting->txtEinsatz->setText(QStringLiteral("100"));
-    betting->cmdPlaceHorse->click();
-    expectThat(!betting->lblPlacing[1]->text().isEmpty(), "the bet was refused");
-    printMemory("betting");
-    betting->cmdReady->click();
-
-    expectThat(waitFor([&] { return s.shell.find<frmRennen>() != nullptr; }, 10000),
-               "the computer players did not bet");
-    expectThat(waitFor([&] { return s.shell.find<frmRennergebnisse>() != nullptr; }, 60000),
-               "the race did not end");
-    printMemory("race");
-    frmRennergebnisse* results = s.shell.find<frmRennergebnisse>();
-    expectThat(waitFor([&] { return !results->lblKontoPlayer[1]->text().isEmpty(); }, 5000),
-               "the bets were not settled");
-    printMemory("results");
-    results->cmdGoToNextRace->click();
-
-    frmNextRace* again = expect(s.shell.find<frmNextRace>(), "the next race window after the results");
-    onFirstPaint(again, [&] {
-        printMemory("next-race");
-        std::printf("boxes %d\n", s.messages.boxes);
-        finish();
+    s.shell.open<frmStart>();
+    since.start();
+    Player player({
+        {"the start window", after(300),
+         [&] {
+             printMemory("start");
+             s.shell.find<frmStart>()->Command1->click();
+             since.restart();
+         }},
+        {"the idle window", [&] { return since.elapsed() >= 500 && s.shell.find<frmLeer>(); },
+         [&] {
+             printMemory("idle");
+             frmLeer* idle = s.shell.find<frmLeer>();
+             idle->menu->mnuFast->trigger();
+             idle->menu->mnuNewGame->trigger();
+         }},
+        {"the player count dialog", [&] { return s.shell.find<frmHowManyPlayers>(); },
+         [&] { s.shell.find<frmHowManyPlayers>()->cmdPL[1]->click(); }},
+        {"the default names",
+         [&] {
+             const frmSelectingNames* names = s.shell.find<frmSelectingNames>();
+             return names && !names->txtName[4]->text().isEmpty();
+         },
+         [&] { s.shell.find<frmSelectingNames>()->Command1->click(); }},
+        {"the venue drawn",
+         [&] {
+             const frmNextRace* next = s.shell.find<frmNextRace>();
+             return next && !next->txtNextRace->text().isEmpty();
+         },
+         [&] { s.shell.find<frmNextRace>()->cmdOK->click(); }},
+        // Player 1 bets once and is done; players 2 to 4 are the computer's.
+        {"the race card",
+         [&] {
+             const frmHaupt* betting = s.shell.find<frmHaupt>();
+             return betting && !betting->optHorse[1]->text().isEmpty();
+         },
+         [&] {
+             frmHaupt* betting = s.shell.find<frmHaupt>();
+             betting->optHorse[3]->click();
+             betting->optKind[0]->click();
+             betting->txtEinsatz->setText(QStringLiteral("100"));
+             betting->cmdPlaceHorse->click();
+             if (betting->lblPlacing[1]->text().isEmpty())
+                 fail("the bet was refused");
+             printMemory("betting");
+             betting->cmdReady->click();
+         }},
+        {"the computer players' bets", [&] { return s.shell.find<frmRennen>(); }, [] {}, 10000},
+        {"the race's end", [&] { return s.shell.find<frmRennergebnisse>(); },
+         [] { printMemory("race"); }, 60000},
+        {"the settlement",
+         [&] { return !s.shell.find<frmRennergebnisse>()->lblKontoPlayer[1]->text().isEmpty(); },
+         [&] {
+             printMemory("results");
+             s.shell.find<frmRennergebnisse>()->cmdGoToNextRace->click();
+             frmNextRace* again = s.shell.find<frmNextRace>();
+             if (!again)
+                 fail("the next race window after the results did not open");
+             onFirstPaint(again, [&] {
+                 printMemory("next-race");
+                 std::printf("boxes %d\n", s.messages.boxes);
+                 finish();
+             });
+         }},
     });
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace gx::bench {
 
@@ -63,6 +64,20 @@ void printMemory(const char* step)
         std::fclose(f);
     }
     std::printf("memory %s %ld %ld %ld %ld\n", step, rss, hwm, anon, file);
+    // For a look at where it goes: the whole memory map at each step, into that folder.
+    if (const char* folder = std::getenv("GX_BENCH_SMAPS")) {
+        const std::string to = std::string(folder) + "/" + step + ".smaps";
+        if (std::FILE* in = std::fopen("/proc/self/smaps", "r")) {
+            if (std::FILE* out = std::fopen(to.c_str(), "w")) {
+                char buf[4096];
+                size_t n;
+                while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+                    std::fwrite(buf, 1, n, out);
+                std::fclose(out);
+            }
+            std::fclose(in);
+        }
+    }
 }
 
 void finish()

@@ -4,7 +4,7 @@
 #include "probe.h"
 #include "ui/picture.h"
 #include "windows/frmStart.h"
-#include "windows/game.h"
+#include "app/game.h"
 
 int main(int argc, char** argv)
 {

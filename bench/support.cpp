@@ -12,7 +12,7 @@
 
 #include "ui/look.h"
 
-#include "windows/game.h"
+#include "app/game.h"
 
 namespace gx::bench {
 

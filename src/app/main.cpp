@@ -7,7 +7,7 @@
 
 #include "app/commandline.h"
 #include "app/datafolder.h"
-#include "windows/game.h"
+#include "app/game.h"
 
 namespace {
 

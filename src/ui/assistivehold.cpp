@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "gametimer.h"
+#include "modalguard.h"
 
 namespace gx {
 

@@ -9,6 +9,7 @@
 #include "accessibility.h"
 #include "assistivehold.h"
 #include "gametimer.h"
+#include "modalguard.h"
 
 namespace gx {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 #include "ui/picture.h"
 
 namespace gx {

@@ -12,7 +12,7 @@
 #include "frmLeer.h"
 #include "frmRennen.h"
 #include "frmTopHorses.h"
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "rules/computerbet.h"
 #include "rules/highscore.h"
 #include "rules/venues.h"
@@ -20,6 +20,7 @@
 #include "ui/messages.h"
 #include "rules/random.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/shell.h"
 #include "ui/translation.h"
 

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "gamemenu.h"
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 #include "rules/bets.h"
 #include "rules/payout.h"
 #include "rules/racecard.h"

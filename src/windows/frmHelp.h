@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "gamewindow.h"
-#include "ui/accessibility.h"
+#include "ui/gamewindow.h"
+#include "ui/readingtext.h"
 #include "ui/picture.h"
 
 namespace gx {

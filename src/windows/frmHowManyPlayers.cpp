@@ -5,7 +5,7 @@
 
 #include "frmSelectingNames.h"
 #include "state/statefiles.h"
-#include "ui/input.h"
+#include "ui/escapekey.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 

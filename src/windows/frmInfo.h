@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 #include "ui/picture.h"
 
 namespace gx {

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "frmInfo.h"
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamemenu.h"
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 #include "ui/picture.h"
 
 namespace gx {

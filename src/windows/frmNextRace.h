@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QString>
 
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 #include "ui/gametimer.h"
 
 namespace gx {

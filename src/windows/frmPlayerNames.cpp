@@ -2,7 +2,7 @@
 #include "frmPlayerNames.h"
 
 #include "state/statefiles.h"
-#include "ui/input.h"
+#include "ui/namebox.h"
 #include "ui/look.h"
 
 namespace gx {

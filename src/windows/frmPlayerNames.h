@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 
 namespace gx {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "gamewindow.h"
+#include "ui/gamewindow.h"
 #include "rules/payout.h"
 #include "ui/gametimer.h"
 

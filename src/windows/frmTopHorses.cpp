@@ -1,11 +1,11 @@
 // The top horses window: a fixed table of best times, ruled into five columns.
 #include "frmTopHorses.h"
 
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 
 #include <QPainter>
 
-#include "ui/input.h"
+#include "ui/escapekey.h"
 #include "ui/look.h"
 
 namespace gx {

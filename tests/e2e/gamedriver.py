@@ -76,7 +76,10 @@ class XServer:
 
 
 class Game:
-    def __init__(self, binary, folder=None, env=None, xserver=None):
+    """The game's process in a folder and an X server of its own (made here when not given),
+    played in one language: T gives the game's texts in it (see texts.Texts)."""
+
+    def __init__(self, binary, folder=None, env=None, xserver=None, language="en"):
         self.binary = os.path.abspath(binary)
         self.own_folder = folder is None
         self.folder = folder or tempfile.mkdtemp(prefix="gallivex-e2e-")
@@ -91,14 +94,19 @@ class Game:
         })
         self.env.pop("QT_SCALE_FACTOR", None)
         # The game speaks the desktop's language: it plays in English unless a test asks for another.
-        self.env.update(texts.environment("en"))
+        self.T = texts.Texts(language)
+        self.env.update(texts.environment(language))
         self.env.update(env or {})
         self.proc = None
 
     # -- the process ----------------------------------------------------------------
     def start(self):
+        # What the game writes on stderr goes to a file: a pipe nobody reads fills, and the game
+        # then stops in its next write (Qt 6.8 writes a line for each object a screen reader asks
+        # about after it has gone, thousands in a game).
+        self.stderr = tempfile.TemporaryFile()
         self.proc = subprocess.Popen([self.binary], cwd=self.folder, env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                     stdout=subprocess.DEVNULL, stderr=self.stderr)
         return self
 
     def running(self):
@@ -326,40 +334,45 @@ def option_caption(name):
 PLAYER_CAPTIONS = ("Player One:", "Player Two:", "Player Three:", "Player Four:")
 
 
+def main_caption(game):
+    """The title of the game's main windows in the game's language, as a window-title pattern."""
+    return "^%s$" % re.escape(game.T("Gallivex Version 1.00"))
+
+
 def start_to_idle(game):
     """Start, then the idle window with the start message answered. Returns the idle window."""
+    T = game.T
     start = game.wait_window("^ $")
     known = game.window_ids(".")
     game.keys(start, "Return")
-    game.wait_alert("Choose 'New Game' from the File-Menu to start a new game.")
-    game.press("OK")
+    game.wait_alert(T("Choose 'New Game' from the File-Menu to start a new game."))
+    game.press(T("OK", "gx::Messages").replace("&", ""))
     wait_until("the start message to close", lambda: not game.alert_texts())
-    return game.wait_new_window(known, "^Gallivex Version 1.00$")
+    return game.wait_new_window(known, main_caption(game))
 
 
 def new_game(game, idle, humans, names=None):
     """New Game by the idle window's access keys, the count, the names; returns the next race window."""
     known = game.window_ids(".")
-    game.keys(idle, "alt+f")
-    time.sleep(0.2)
-    game.keys(idle, "n")
+    game.menu(idle, game.T("&File"), game.T("&New Game"))
     return count_and_names(game, game.wait_new_window(known), humans, names)
 
 
 def count_and_names(game, count, humans, names=None, fourth=None):
     """The count dialog answered by its key, the names dialog given the names (or left at its
     defaults, the fourth of them awaited when named) and confirmed; returns the window after it."""
+    caption = lambda english: game.T(english, "gx::frmSelectingNames")
     known = game.window_ids(".")
     game.press(str(humans))
     game.wait_gone(count)
     names_dialog = game.wait_new_window(known)
     if fourth is None:
-        wait_until("the default names", lambda: game.node("Player One:", showing=True))
+        wait_until("the default names", lambda: game.node(caption("Player One:"), showing=True))
     else:
-        wait_until("the default names", lambda: game.node("Player Four:", pyatspi.ROLE_TEXT)
+        wait_until("the default names", lambda: game.node(caption("Player Four:"), pyatspi.ROLE_TEXT)
                    .queryText().getText(0, -1) == fourth)
-    for caption, name in zip(PLAYER_CAPTIONS, names or ()):
-        game.set_text(caption, name)
+    for english, name in zip(PLAYER_CAPTIONS, names or ()):
+        game.set_text(caption(english), name)
     known = game.window_ids(".")
     game.keys(names_dialog, "Return")
     game.wait_gone(names_dialog)
@@ -372,8 +385,8 @@ def to_betting(game, idle, humans=1):
     known = game.window_ids(".")
     game.keys(next_race, "Return")
     game.wait_gone(next_race)
-    betting = game.wait_new_window(known, "^Gallivex Version 1.00$")
-    game.node("Placing Finished", pyatspi.ROLE_PUSH_BUTTON)
+    betting = game.wait_new_window(known, main_caption(game))
+    game.node(game.T("Placing Finished"), pyatspi.ROLE_PUSH_BUTTON)
     return betting
 
 

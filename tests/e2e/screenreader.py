@@ -37,22 +37,57 @@ sys.exit(orca["main"]())
 """
 
 _SPEECH = "SPEECH OUTPUT: '"
+_STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+# The end of a spoken line: its closing quote and the voice it is said in, if any:
+# "'{'established': False}" (Orca 43), "' {'established': False}", "' [{...}]" (Orca 48), "' voice=...".
+_END = re.compile(r"'(?: ?\{.*\}| ?\[\{.*\}\]| voice=.*)?$")
 
 
-def phrase(line):
-    """The phrase of a log line "12:00:00.000000 - SPEECH OUTPUT: 'Start push button.'", which
-    may end in the voice it is said in ("'{...}", "'[{...}]", "' voice=..."); else None. The echo
-    of a key ("'return ' {...}'") is no phrase: the test looks at what the game made Orca say."""
-    at = line.find(_SPEECH)
-    if at < 0:
-        return None
-    rest = line[at + len(_SPEECH):]
-    if re.search(r"' \{[^']*'established", rest):
-        return None
-    ends = [e for e in (rest.find("' voice="), rest.find("'{"), rest.find("'[{")) if e >= 0]
-    if ends:
-        return rest[:min(ends)]
-    return rest[:-1] if rest.endswith("'") else rest
+def phrases(lines):
+    """What Orca said, in order, from the lines of its debug log (see _said)."""
+    return [text for _, text in _said(lines)]
+
+
+def _said(lines):
+    """What Orca said, in order, from the lines of its debug log. A phrase is a "SPEECH OUTPUT: '...'"
+    line with the lines it runs on to (a text box's lines). The echo of a typed key is none: Orca says
+    it right after "DEFAULT: Presenting keyboard event" without a "SPEECH: Speak" of its own, and
+    only that tells them apart, since Orca 48 writes a key's echo ("'return' {...}") as it writes
+    speech. Orca 48 says a notification's role and its text one after the other; they are one
+    phrase here ("notification Next Race is: ..."), as Orca 43 says them; a role whose text is not
+    in the log yet is left for the next read. Each phrase comes with the index of its first line."""
+    said = []
+    echo = False
+    lone_role = False  # the phrase before was a notification's role alone
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        i += 1
+        if "DEFAULT: Presenting keyboard event" in line:
+            echo = True
+            continue
+        if " - SPEECH: " in line or "TOTAL PROCESSING TIME" in line:
+            echo = False
+            continue
+        at = line.find(_SPEECH)
+        if at < 0 or not _STAMP.match(line):
+            continue
+        first, text = i - 1, line[at + len(_SPEECH):]
+        while not _END.search(text) and i < len(lines) and not _STAMP.match(lines[i]):
+            text += "\n" + lines[i].strip()
+            i += 1
+        end = _END.search(text)
+        text = text[:end.start()] if end else text
+        if echo:
+            echo = False
+            continue
+        if lone_role:
+            said[-1] = (said[-1][0], said[-1][1] + " " + text)
+            lone_role = False
+        else:
+            said.append((first, text))
+            lone_role = text == "notification"
+    return said[:-1] if lone_role else said
 
 
 class Orca:
@@ -99,13 +134,7 @@ class Orca:
     def spoken(self):
         """Every phrase Orca has said so far, in order."""
         with open(self.log, encoding="utf-8", errors="replace") as f:
-            lines = f.read().split("\n")
-        phrases = []
-        for line in lines:
-            said = phrase(line)
-            if said is not None:
-                phrases.append(said)
-        return phrases
+            return phrases(f.read().split("\n"))
 
     def fresh(self):
         """The phrases said since the last call, and marks them taken."""
@@ -119,14 +148,11 @@ class Orca:
         with open(self.log, encoding="utf-8", errors="replace") as f:
             lines = f.read().split("\n")
         stamp = lambda line: sum(float(x) * m for x, m in zip(line[:15].split(":"), (3600, 60, 1)))
-        start = None
-        for line in lines:
-            if start is None:
-                if phrase(line) == said:
-                    start = stamp(line)
-            elif later in line:
-                return stamp(line) - start
-        return -1
+        first = next((at for at, text in _said(lines) if text == said), None)
+        if first is None:
+            return -1
+        return next((stamp(line) - stamp(lines[first]) for line in lines[first + 1:]
+                     if later in line and _STAMP.match(line)), -1)
 
     def wait_said(self, pattern, timeout=20, what=None):
         """Waits until a phrase said since the last taken one matches the regex; returns the phrases

@@ -17,9 +17,10 @@ import sys
 import pyatspi
 
 import statecheck as sc
-from gamedriver import GameEnded, GameError, check
-from gameplay import Cases, PlayedGame, alerts, close_box, showing, wait_until
-from texts import Texts, environment, messages, spoken_only
+from gamedriver import check
+from gameplay import Cases, PlayedGame, alerts, close_box, wait_until
+from texts import messages, spoken_only
+from walk import Walk, plain
 
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # The game seeds its chance from the clock: frozen, both games draw alike. Its timers run on the
@@ -43,10 +44,6 @@ NAMES = (list(sc.HORSES) + [PLAYER, "Human 1", "Computer 1", "Computer 2", "Comp
                             "Microsoft Windows", "Pentium"])
 # Qt's English, which a translated box must not show.
 QT_ENGLISH = {"Yes", "No", "Cancel", "Close"}
-
-
-def plain(text):
-    return text.replace("&", "").strip()
 
 
 def words(text):
@@ -74,67 +71,194 @@ class Look:
                 self.texts.setdefault(plain(text), where)
 
 
-class Script:
-    """The scripted game in one language: its presses, the texts it saw and the state files at
-    every step."""
+class Script(Walk):
+    """The scripted game in one language, walked from the start to the exit: its presses, the
+    texts it saw and the state files at each step (snap)."""
 
     def __init__(self, binary, shots, language):
-        self.T = Texts(language)
-        # The boxes' buttons, as the screen reader names them (without their access keys).
-        self.qt = {button: plain(self.T(english, "gx::Messages"))
-                   for button, english in (("OK", "OK"), ("Yes", "&Yes"), ("No", "&No"))}
+        super().__init__(PlayedGame(binary, language=language, env=FAKETIME))
         self.shots, self.language = shots, language
-        self.game = PlayedGame(binary, env=dict(environment(language), **FAKETIME))
         self.look = Look(self.game)
         self.files = []
-
-    def caption(self):
-        return "^%s$" % re.escape(self.T("Gallivex Version 1.00"))
+        # Race 1 chooses the next venue by hand: race 2 runs at venue 7, race 3 at venue 3, where
+        # nobody has money.
+        self.choices = [([6000, 5000, 4000, 3000], 7), ([0, 0, 0, 0], 3)]
 
     def snap(self, where):
         self.files.append((where, sc.snapshot(self.game.folder)))
 
-    def box(self, english, button="OK", where=None):
-        """Waits for the box that shows this text, looks at it and answers it."""
-        text = self.T(english).strip()
-        found = wait_until("the box %r" % text, lambda: [a for a, texts in alerts(self.game)
-                                                          if text in [t.strip() for t in texts]])
-        self.look(where or english)
-        close_box(self.game, found[-1], self.qt[button])
+    def ok(self):
+        return plain(self.T("OK", "gx::Messages"))
 
-    def boxes_until(self, done, answers=None):
-        """Looks at and answers every box that comes until done() holds with none open."""
-        answers = {self.T(k).strip(): v for k, v in (answers or {}).items()}
-        def step():
-            open_boxes = alerts(self.game)
-            if not open_boxes:
-                return done()
-            alert, texts = open_boxes[-1]
-            self.look("box " + " ".join(texts))
-            close_box(self.game, alert, self.qt[answers.get(" ".join(texts).strip(), "OK")])
-            return False
-        wait_until("the boxes to be answered", step, timeout=90, interval=0.1)
+    def play(self):
+        self.game.put("highsc.dat", HIGHSCORE)
+        with self.game:
+            self.run()
+        return self
 
-    def menu(self, window, menu, item, attempts=3):
-        """A menu item by its access keys. A key that comes while a box is closing is dropped
-        by the box's modality, so the menu is opened again until it shows."""
-        for attempt in range(attempts):
-            try:
-                self.game.menu(window, self.T(menu), self.T(item))
-                return
-            except GameEnded:
-                raise
-            except GameError:
-                if attempt == attempts - 1:
-                    raise
-                self.game.keys(window, "Escape")
+    def at_start(self, window):
+        self.look("start window")
+        self.snap("start")
+
+    def at_box(self, alert, text):
+        self.look("box " + text)
+
+    def at_idle(self, idle):
+        game, T = self.game, self.T
+        self.look("idle window")
+        # A file that cannot be written: the box that says so. A folder in its place makes
+        # the write fail even for root.
+        speed = os.path.join(game.folder, "speed.dat")
+        os.remove(speed)
+        os.mkdir(speed)
+        game.node(plain(T("Slow")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
+        unsaved = (T("Gallivex could not save %1: a folder of that name stands in its place.")
+                   + "\n" + T("The game goes on with what it meant to save, but the file on the disk keeps its earlier content."))
+        self.expect_box(shown=unsaved.replace("%1", "speed.dat"))
+        os.rmdir(speed)
+        game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
+        wait_until("speed.dat written", lambda: os.path.isfile(speed) and game.file("speed.dat") == b" 3 \r\n")
+
+        # A file that cannot be read as the game writes it: one amount of the list an
+        # earlier run left is damaged. The box says so; then the list is whole again.
+        game.put("highsc.dat", HIGHSCORE.replace(b" 10000 ", b" 10000x "))
+        window = self.opening(lambda: self.menu(idle, "&File", "&See Highscore"), self.caption())
+        self.expect_box(shown=T("Gallivex could not read all of %1 as it writes it: the game goes on with the "
+                                "starting values for what it could not read.").replace("%1", "highsc.dat"))
+        game.close_box(window)
+        game.wait_gone(window)
+        game.put("highsc.dat", HIGHSCORE)
+
+        self.side_windows(idle)
+        self.second_start()
+        self.snap("second start")
+        self.menu(idle, "&File", "&Game Paused")
+        self.expect_box("    -Game Paused-    ")
+
+    def at_side(self, name, window):
+        self.look(name)
+
+    def at_count(self, window):
+        self.look("player count")
+
+    def at_names(self, names):
+        # A name left out first.
+        game, T = self.game, self.T
+        self.look("names dialog")
+        player_one = T("Player One:", "gx::frmSelectingNames")
+        game.set_text(player_one, "")
+        game.keys(names, "Return")
+        self.expect_box("Complete the Names !")
+        # A name in another alphabet: kept at its nearest letters, the Chinese one refused.
+        game.set_text(player_one, "Iris İşığı 梅")
+        refused = T("A name can hold only letters of the Latin alphabet: %1 cannot be kept.")
+        # Left out, with a note beside the box, and no box to answer.
+        game.node(refused.replace("%1", "梅"), pyatspi.ROLE_LABEL)
+        self.look("name refused")
+        wait_until("the name as stored", lambda: self.names_shown()[0] == "Iris Isigi ")
+        game.set_text(player_one, PLAYER)
+        # A file this run wrote, damaged: the next race window reads it as last written.
+        game.put("auto.dat", b"Automatic\r\n")
+
+    def at_next_race(self, window):
+        self.expect_box(shown=self.T("Gallivex could not read all of %1 as it writes it: the game goes on with "
+                                     "what it last wrote there.").replace("%1", "auto.dat"))
+        self.drawn_venue()
+        self.look("next race window")
+        self.snap("next race window")
+
+    def at_betting(self, window):
+        self.look("betting window")
+        self.snap("betting window")
+
+    def place(self, horse, kind, stake):
+        game = self.game
+        game.press(horse, pyatspi.ROLE_RADIO_BUTTON)
+        game.press(self.T(kind), pyatspi.ROLE_RADIO_BUTTON)
+        game.set_text(self.T("How much?"), str(stake))
+        game.press(self.T("Place Horse"))
+
+    def at_turn(self, betting, player):
+        if self.race == 1:
+            self.first_race(betting)
+        else:
+            # Too low for the list, then cleared and added.
+            self.menu(betting, "&File", "&Add To Highscore")
+            self.expect_box("Your money is to low for High Score list !")
+            self.menu(betting, "&File", "&Clear Highscore")
+            self.expect_box("High Score Clearing - successful ")
+            self.menu(betting, "&File", "&Add To Highscore")
+            self.expect_box("High Score Adding - successful ")
+            self.snap("high score added")
+
+    def first_race(self, betting):
+        """Every refusal, three bets and a fourth, the player names, the menus."""
+        game, T, card = self.game, self.T, self.card
+        game.press(T("Place Horse"))
+        self.expect_box("Enter your money !")
+        game.set_text(T("How much?"), "100")
+        game.press(T("Place Horse"))
+        self.expect_box("Choose a horse !")
+        game.press(card[0], pyatspi.ROLE_RADIO_BUTTON)
+        game.press(T("Place Horse"))
+        self.expect_box("Choose a place !")
+        self.place(card[0], "Win", 9999)
+        self.expect_box("You don't have so much money jet !")
+        for slot, (horse, kind, stake) in enumerate(((card[0], "Win", 100), (card[3], "1 - 3", 200),
+                                                     (card[6], "6 - 10", 300)), 1):
+            self.place(horse, kind, stake)
+            name = sc.slot_name(1, slot)
+            wait_until(name + " to hold the bet", lambda: sc.parse(name, game.file(name))[0] == 1)
+        self.place(card[9], "Win", 1)
+        self.expect_box("You have already entered all your Placings.")
+        self.look("betting window with bets")
+        self.snap("bets placed")
+        self.side_window(betting, "playernames")
+        self.menu(betting, "&File", "Game &Paused")
+        self.expect_box("    -Game Paused-    ")
+        self.menu(betting, "&File", "&Add To Highscore")
+        self.expect_box("Two or more Players have the same money, so I can't add !")
+        self.menu(betting, "Racing &Options", "Choosing: &Manuell")
+        wait_until("auto.dat to hold Manual", lambda: game.file("auto.dat") == b" 1 \r\n")
+
+    def move_close_side(self, name, window):
+        if name == "playernames":
+            self.game.press(self.T("Cancel", "gx::frmPlayerNames"))
+        else:
+            super().move_close_side(name, window)
+
+    def at_race(self, window):
+        self.game.node("1", pyatspi.ROLE_LABEL, timeout=90)  # the split time's minute: all are in
+        self.look("race window")
+
+    def at_results(self, window):
+        wait_until("the settlement shown", lambda: len(pyatspi.findAllDescendants(
+            self.game.app(), lambda n: n.getRole() == pyatspi.ROLE_LABEL
+            and re.match(r"^(\+- 0|[+-] \d+)$", n.name))) == 4)
+        self.look("results window")
+        self.snap("results window")
+
+    def at_choosing(self, window):
+        """The choosing window; then money.dat as the test puts it, and the venue chosen."""
+        money, venue = self.choices.pop(0)
+        self.look("choosing window")
+        self.game.put("money.dat", sc.encode_numbers(money))
+        self.snap("choosing window")
+        return venue
+
+    def at_game_over(self, idle):
+        # Race 3: nobody has money; the human says he plays on, then the game says good bye.
+        self.snap("nobody has money")
+
+    def at_exit(self, status):
+        self.snap("exit")
+        self.folder_boxes()
 
     def second_start(self):
         """The game started again in this game's folder: its box says the game runs already, in
         the game's language, and it ends having written nothing."""
         game = self.game
-        second = PlayedGame(game.binary, folder=game.folder, xserver=game.x,
-                            env=dict(environment(self.language), **FAKETIME))
+        second = PlayedGame(game.binary, folder=game.folder, xserver=game.x, language=self.language, env=FAKETIME)
         second.start()
         try:
             text = self.T("Gallivex is already running. Go on playing in its window.")
@@ -142,7 +266,7 @@ class Script:
             look = Look(second)
             look.texts = self.look.texts  # its texts count with this game's
             look("second start")
-            close_box(second, found[-1], self.qt["OK"])
+            close_box(second, found[-1], self.ok())
             status = second.wait_exit()
         finally:
             second.kill()
@@ -171,15 +295,15 @@ class Script:
             cases.append((case, os.path.join(mount, "gallivex")))
         try:
             for case, folder in cases:
-                box = PlayedGame(game.binary, folder=root, xserver=game.x,
-                                 env=dict(environment(self.language), GALLIVEX_FOLDER=folder, **FAKETIME))
+                box = PlayedGame(game.binary, folder=root, xserver=game.x, language=self.language,
+                                 env=dict(GALLIVEX_FOLDER=folder, **FAKETIME))
                 box.start()
                 try:
                     found = wait_until("the box of " + case, lambda: alerts(box))
                     look = Look(box)
                     look.texts = self.look.texts
                     look("folder: " + case)
-                    close_box(box, found[-1][0], self.qt["OK"])
+                    close_box(box, found[-1][0], self.ok())
                     status = box.wait_exit()
                 finally:
                     box.kill()
@@ -188,217 +312,6 @@ class Script:
             for mount in mounts:
                 subprocess.run(["umount", mount], check=True)
             shutil.rmtree(root, ignore_errors=True)
-
-    def side_window(self, main, menu, item, title=None):
-        """A side window opened by its access keys, looked at and closed."""
-        game = self.game
-        known = game.window_ids(".")
-        self.menu(main, menu, item)
-        window = game.wait_new_window(known, title or self.caption())
-        self.look(item)
-        game.close_box(window)
-        game.wait_gone(window)
-
-    def betting(self, known):
-        game = self.game
-        window = game.wait_new_window(known, self.caption())
-        game.node(self.T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON)
-        card = wait_until("the race card", lambda: "horses.dat" in game.files()
-                          and tuple(sc.parse("horses.dat", game.file("horses.dat"))))
-        for horse in card:
-            game.node(horse, pyatspi.ROLE_RADIO_BUTTON)
-        self.look("betting window")
-        self.snap("betting window")
-        return window, card
-
-    def place(self, horse, kind, stake):
-        game = self.game
-        game.press(horse, pyatspi.ROLE_RADIO_BUTTON)
-        game.press(self.T(kind), pyatspi.ROLE_RADIO_BUTTON)
-        game.set_text(self.T("How much?"), str(stake))
-        game.press(self.T("Place Horse"))
-
-    def race(self, known_betting):
-        """Placing Finished, the computer players' boxes, the race, the results window."""
-        game = self.game
-        game.press(self.T("Placing Finished"))
-        self.boxes_until(lambda: not showing(game, self.T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON))
-        game.node("1", pyatspi.ROLE_LABEL, timeout=90)  # the split time's minute: all are in
-        self.look("race window")
-        game.node(self.T("OK, go to next Race"), pyatspi.ROLE_PUSH_BUTTON, timeout=30)
-        wait_until("the settlement shown", lambda: len(pyatspi.findAllDescendants(
-            game.app(), lambda n: n.getRole() == pyatspi.ROLE_LABEL
-            and re.match(r"^(\+- 0|[+-] \d+)$", n.name))) == 4)
-        self.look("results window")
-        self.snap("results window")
-
-    def to_choosing(self, money):
-        """OK, go to next Race: the choosing window; then money.dat as a test puts it."""
-        game = self.game
-        game.press(self.T("OK, go to next Race"))
-        game.node(self.T("Choose the Place for          the next Race"), pyatspi.ROLE_LABEL)
-        for p, s in sc.SLOTS:
-            wait_until("the slots emptied", lambda: game.file(sc.slot_name(p, s)) == sc.EMPTY_SLOT)
-        self.look("choosing window")
-        game.put("money.dat", sc.encode_numbers(money))
-        self.snap("choosing window")
-
-    def choose(self, venue):
-        game = self.game
-        known = game.window_ids(".")
-        # The venue's name as this language writes it ("Nowy Jork", "Wirginia" in Polish).
-        city = self.T(sc.VENUES[venue]).split(" ")[0]
-        button = wait_until("the button of venue %d" % venue, lambda: pyatspi.findDescendant(
-            game.app(), lambda b: b.getRole() == pyatspi.ROLE_PUSH_BUTTON and b.name.strip().startswith(city)))
-        button.queryAction().doAction(0)
-        return known
-
-    def play(self):
-        game, T = self.game, self.T
-        game.put("highsc.dat", HIGHSCORE)
-        with game:
-            start = game.wait_window("^ $")
-            self.look("start window")
-            self.snap("start")
-            known = game.window_ids(".")
-            game.keys(start, "Return")
-            self.box("Choose 'New Game' from the File-Menu to start a new game.")
-            idle = game.wait_new_window(known, self.caption())
-            self.look("idle window")
-
-            # A file that cannot be written: the box that says so. A folder in its place makes
-            # the write fail even for root.
-            speed = os.path.join(game.folder, "speed.dat")
-            os.remove(speed)
-            os.mkdir(speed)
-            game.node(plain(T("Slow")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
-            unsaved = (T("Gallivex could not save %1: a folder of that name stands in its place.")
-                       + "\n" + T("The game goes on with what it meant to save, but the file on the disk keeps its earlier content."))
-            self.box(unsaved.replace("%1", "speed.dat"), where="could not save")
-            os.rmdir(speed)
-            game.node(plain(T("Fast")), pyatspi.ROLE_MENU_ITEM, showing=False).queryAction().doAction(0)
-            wait_until("speed.dat written", lambda: os.path.isfile(speed) and game.file("speed.dat") == b" 3 \r\n")
-
-            # A file that cannot be read as the game writes it: one amount of the list an
-            # earlier run left is damaged. The box says so; then the list is whole again.
-            game.put("highsc.dat", HIGHSCORE.replace(b" 10000 ", b" 10000x "))
-            known = game.window_ids(".")
-            self.menu(idle, "&File", "&See Highscore")
-            window = game.wait_new_window(known, self.caption())
-            self.box(T("Gallivex could not read all of %1 as it writes it: the game goes on with the starting values "
-                       "for what it could not read.").replace("%1", "highsc.dat"), where="damaged file")
-            game.close_box(window)
-            game.wait_gone(window)
-            game.put("highsc.dat", HIGHSCORE)
-
-            for menu, item in (("&File", "See &Top Horses"), ("&File", "&See Highscore"), ("&?", "&Help Index")):
-                self.side_window(idle, menu, item)
-            self.side_window(idle, "&?", "&Info...", "^%s$" % re.escape(T("Info...")))
-            self.second_start()
-            self.snap("second start")
-            self.menu(idle, "&File", "&Game Paused")
-            self.box("    -Game Paused-    ")
-
-            # The new game: one human, a name left out first.
-            known = game.window_ids(".")
-            self.menu(idle, "&File", "&New Game")
-            count = game.wait_new_window(known)
-            self.look("player count")
-            game.press("1")
-            game.wait_gone(count)
-            names = game.wait_new_window(known + [count])
-            player_one = T("Player One:", "gx::frmSelectingNames")
-            first = lambda: game.node(player_one, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
-            wait_until("the default names", lambda: first() == "Human 1")
-            self.look("names dialog")
-            game.set_text(player_one, "")
-            game.keys(names, "Return")
-            self.box("Complete the Names !")
-            # A name in another alphabet: kept at its nearest letters, the Chinese one refused.
-            game.set_text(player_one, "Iris İşığı 梅")
-            refused = T("A name can hold only letters of the Latin alphabet: %1 cannot be kept.")
-            # Left out, with a note beside the box, and no box to answer.
-            game.node(refused.replace("%1", "梅"), pyatspi.ROLE_LABEL)
-            self.look("name refused")
-            wait_until("the name as stored", lambda: first() == "Iris Isigi ")
-            game.set_text(player_one, PLAYER)
-            # A file this run wrote, damaged: the next race window reads it as last written.
-            game.put("auto.dat", b"Automatic\r\n")
-            known = game.window_ids(".")
-            game.keys(names, "Return")
-            game.wait_gone(names)
-            next_race = game.wait_new_window(known, self.caption())  # not the box over it
-            self.box(T("Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote "
-                       "there.").replace("%1", "auto.dat"), where="damaged file")
-            venue = wait_until("the venue drawn", lambda: "ort.dat" in game.files() and sc.parse("ort.dat", game.file("ort.dat"))[0])
-            game.node(T(sc.VENUES[venue]), pyatspi.ROLE_LABEL)
-            self.look("next race window")
-            self.snap("next race window")
-
-            # Race 1: every refusal, three bets and a fourth, the side windows, the menus.
-            known = game.window_ids(".")
-            game.keys(next_race, "Return")
-            betting, card = self.betting(known)
-            game.press(T("Place Horse"))
-            self.box("Enter your money !")
-            game.set_text(T("How much?"), "100")
-            game.press(T("Place Horse"))
-            self.box("Choose a horse !")
-            game.press(card[0], pyatspi.ROLE_RADIO_BUTTON)
-            game.press(T("Place Horse"))
-            self.box("Choose a place !")
-            self.place(card[0], "Win", 9999)
-            self.box("You don't have so much money jet !")
-            for slot, (horse, kind, stake) in enumerate(((card[0], "Win", 100), (card[3], "1 - 3", 200),
-                                                         (card[6], "6 - 10", 300)), 1):
-                self.place(horse, kind, stake)
-                name = sc.slot_name(1, slot)
-                wait_until(name + " to hold the bet", lambda: sc.parse(name, game.file(name))[0] == 1)
-            self.place(card[9], "Win", 1)
-            self.box("You have already entered all your Placings.")
-            self.look("betting window with bets")
-            self.snap("bets placed")
-            known_side = game.window_ids(".")
-            self.menu(betting, "Racing &Options", "&Player Names...")
-            player_names = game.wait_new_window(known_side, self.caption())
-            self.look("player names")
-            game.press(T("Cancel", "gx::frmPlayerNames"))
-            game.wait_gone(player_names)
-            self.menu(betting, "&File", "Game &Paused")
-            self.box("    -Game Paused-    ")
-            self.menu(betting, "&File", "&Add To Highscore")
-            self.box("Two or more Players have the same money, so I can't add !")
-            self.menu(betting, "Racing &Options", "Choosing: &Manuell")
-            wait_until("auto.dat to hold Manual", lambda: game.file("auto.dat") == b" 1 \r\n")
-            self.race(known)
-
-            # Race 2, at a venue picked by hand: too low for the list, then cleared and added.
-            self.to_choosing([6000, 5000, 4000, 3000])
-            known = self.choose(7)
-            betting, card = self.betting(known)
-            self.menu(betting, "&File", "&Add To Highscore")
-            self.box("Your money is to low for High Score list !")
-            self.menu(betting, "&File", "&Clear Highscore")
-            self.box("High Score Clearing - successful ")
-            self.menu(betting, "&File", "&Add To Highscore")
-            self.box("High Score Adding - successful ")
-            self.snap("high score added")
-            self.race(known)
-
-            # Race 3: nobody has money; the human says he plays on, then the game says good bye.
-            self.to_choosing([0, 0, 0, 0])
-            known = self.choose(3)
-            game.node(T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON)
-            self.boxes_until(lambda: not showing(game, T("Place Horse"), pyatspi.ROLE_PUSH_BUTTON),
-                             {"All human Players have no money. Do you want to quit now?": "No"})
-            idle = game.wait_new_window(known, self.caption())
-            game.node(T("&File").replace("&", ""), showing=False)
-            self.snap("nobody has money")
-            self.menu(idle, "&File", "&Exit Game")
-            game.wait_exit()
-            self.snap("exit")
-            self.folder_boxes()
-        return self
 
 
 def english_left(language, texts):

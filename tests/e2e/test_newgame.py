@@ -26,7 +26,7 @@ def type_names(game, captions):
     """Gives each box a name of the table, whole, and finds the note beside the box that names
     the Chinese letter it left out. (xdotool types a letter outside the keyboard's map by changing the map under the
     game, and a letter is lost now and then: the game's own key handling is tested in
-    tests/ui/tst_input.)"""
+    tests/ui/tst_namebox_letters.)"""
     for caption, (typed, kept) in zip(captions, NAMES):
         game.set_text(caption, typed)
         wait_until("%r shown as %r" % (typed, kept), lambda: shown(game, caption) == kept)

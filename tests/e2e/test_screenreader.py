@@ -23,6 +23,8 @@ from screenreader import Orca
 SAY_TIMEOUT = 20
 RACE_TIMEOUT = 90
 MONEY = 5000
+# Orca 43 says a button's role "push button", Orca 48 "button"; Orca 48 leaves a frame's role out.
+BUTTON = r"(?:push )?button"
 
 
 class Player:
@@ -167,21 +169,21 @@ def play(binary, shots):
                     raise
                 print("screenreader: the start window went unheard, the game started again", flush=True)
                 game.kill()
-        p.hear(r"^Start push button")
+        p.hear(r"^Start " + BUTTON)
         faults += audit(game, "start window")
         p.keys("Return")
         p.hear(r"^alert Choose 'New Game' from the File-Menu to start a new game\.", step="start message")
         faults += audit(game, "start message")
         p.keys("Return")
-        p.hear(r"^Gallivex, no game frame", step="idle window")
+        p.hear(r"^Gallivex, no game(?: frame)?\.?$", step="idle window")
         faults += audit(game, "idle window")
 
         # New game: the count question, two humans, the names.
         p.menu("alt+f", "n", r"^New Game dialog How Many Human Players \?", "new game: how many humans")
-        p.hear(r"^1 push button")
+        p.hear(r"^1 " + BUTTON)
         faults += audit(game, "player count")
         p.keys("Tab")
-        p.hear(r"^2 push button")
+        p.hear(r"^2 " + BUTTON)
         p.keys("Return")
         p.hear(r"^Player Names dialog", step="the names")
         p.hear(r"^Player One: text")
@@ -202,7 +204,7 @@ def play(binary, shots):
         # Betting: the venue and whose turn, with name and money. The next race window closed before
         # its news was read passes it on, and the betting window says it first.
         p.keys("Return")
-        p.hear(r"^Betting frame", step="betting: player one")
+        p.hear(r"^Betting(?: frame)?\.?$", step="betting: player one")
         # The first betting of the run says the keys that speak.
         p.hear(r"^notification Betting for the race at %s\. Human 1, your turn: %d dollars\. "
                r"F2 says each player's money and whose turn it is, F3 says the last news again\.$"
@@ -235,7 +237,7 @@ def play(binary, shots):
         p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse1), step="the repeat key")
         check(text_of(game, "How much?") == stake, "the keys that speak typed into the stake box")
         p.keys("Tab", "Tab", "Tab")
-        p.hear(r"^Placing Finished push button")
+        p.hear(r"^Placing Finished " + BUTTON)
         p.keys("Return")
         p.hear(r"^notification Human 2, your turn: %d dollars\.$" % MONEY, step="player two")
 
@@ -260,7 +262,7 @@ def play(binary, shots):
 
         # The computer players: their boxes, and the bet each placed.
         p.keys("Tab", "Tab", "Tab")
-        p.hear(r"^Placing Finished push button")
+        p.hear(r"^Placing Finished " + BUTTON)
         p.keys("Return")
         p.hear(r"^alert Player Three bets\.\.\.", step="the computer players")
         faults += audit(game, "a computer player's box")
@@ -273,7 +275,7 @@ def play(binary, shots):
 
         # The race: its start, the leader now and then, the first three.
         # The last bet closes the betting window at once; the race window says it as it opens.
-        p.hear(r"^Race frame", step="the race")
+        p.hear(r"^Race(?: frame)?\.?$", step="the race")
         last = p.hear(r"^notification Computer 2 bets \d+ dollars on .+?(?: to win|, places \d+ to \d+)\."
                       r"( The race is on\.)?")
         if not last.group(1):
@@ -306,13 +308,13 @@ def play(binary, shots):
         p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
         faults += audit(game, "high score")
         p.keys("Return")
-        p.hear(r"^Betting frame")
+        p.hear(r"^Betting(?: frame)?\.?$")
         # Adding to the high score is heard with who went in and with how much (a tie of the
         # richest adds nobody, and says so).
         p.menu("alt+f", "a", r"^alert (High Score Adding - successful: .+ with -?\d+ dollars\.|Two or more Players)",
                "high score add")
         p.keys("Return")
-        p.hear(r"^Betting frame")
+        p.hear(r"^Betting(?: frame)?\.?$")
 
         # The side windows: help (its scroll bar), info, top horses, the player names dialog.
         for menu, item, heard, where in (("alt+question", "h", r"^Help Index dialog", "help"),

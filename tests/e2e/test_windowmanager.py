@@ -21,7 +21,8 @@ import pyatspi
 
 import statecheck as sc
 from gamedriver import XServer, check, wait_until
-from gameplay import PlayedGame, check_settlement, panel
+from gameplay import PlayedGame, check_settlement
+from walk import Walk
 
 MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
@@ -30,6 +31,8 @@ MANAGERS = {
 MAIN = "^Gallivex Version 1.00$"
 BOX = "^Gallivex$"  # a box with an empty title shows the program's name
 SETTLE = 1.0  # time for a request that must change nothing to reach the game and be refused
+# The computer players' boxes, each answered into the next one or into the race.
+COMPUTER_BOXES = ("Player Three bets...", "Player Four bets...")
 
 
 class Desktop:
@@ -116,18 +119,6 @@ class Player:
                    lambda: self.desk.active() == window and self.desk.input_focus() == window)
         return window
 
-    def opened(self, known, title, what):
-        """The window, not among known, that opens with this title."""
-        def find():
-            self.game.alive()
-            fresh = [w for w in self.windows() if w not in known and re.search(title, self.desk.title(w))]
-            return fresh[-1] if fresh else None
-        return wait_until("%s to open" % what, find)
-
-    def new_window(self, known, title, what):
-        """As opened(), and the new window has the focus."""
-        return self.focused(self.opened(known, title, what), what)
-
     def gone(self, window, what):
         wait_until("%s to close" % what, lambda: window not in self.windows())
 
@@ -136,10 +127,14 @@ class Player:
         check(owner in order and window in order and order.index(window) > order.index(owner),
               "%s stands above %#x: %s" % (what, owner, [hex(w) for w in order]))
 
-    def box(self, known, text, owner, title=BOX):
-        """The box that shows text: it has the focus, belongs to owner and stands above it, also
-        once the window manager has brought owner forward. Returns its id."""
-        box = self.new_window(known, title, "the box %r" % text)
+    def box(self, text, owner, title=BOX):
+        """The box that shows text, the one box open: it has the focus, belongs to owner and
+        stands above it, also once the window manager has brought owner forward. Returns its id."""
+        def find():
+            self.game.alive()
+            found = [w for w in self.windows() if re.search(title, self.desk.title(w))]
+            return found[0] if len(found) == 1 else None
+        box = self.focused(wait_until("the box %r to open" % text, find), "the box %r" % text)
         wait_until("the box to read %r" % text, lambda: text in self.game.alert_texts())
         check(self.desk.transient_for(box) == owner,
               "the box %r belongs to %#x, not %#x" % (text, self.desk.transient_for(box), owner))
@@ -148,12 +143,6 @@ class Player:
         time.sleep(SETTLE)
         self.above(box, owner, "the box %r, its window brought forward," % text)
         return self.focused(box, "the box %r, its window brought forward" % text)
-
-    def answer(self, box, owner):
-        """Enter on the box: it closes and its window has the focus again."""
-        self.keys("Return")
-        self.gone(box, "the box")
-        self.focused(owner, "the window under the box")
 
     def refuses_close(self, window, what):
         """Alt+F4 and wmctrl -c on a window without a close box: it stays, with the focus."""
@@ -205,130 +194,171 @@ def slot_stake(game, name):
     return sc.parse(name, game.file(name))[4]
 
 
-def to_second_race(game, player, shots, wm):
-    desk = player.desk
-    shot = lambda name: game.screenshot("%s/wm-%s-%s.png" % (shots, wm, name))
+class KeyboardWalk(Walk):
+    """The walk by keys alone, from the start window into the second race: each key goes to the
+    window that has the focus, which every new window and box must take without a click."""
 
-    start = player.new_window([], "^ $", "the start window")
-    player.keys("Return")  # "Start"
-    player.gone(start, "the start window")
-    idle = player.opened([start], MAIN, "the idle window")  # its box has the focus
-    box = player.box([idle], "Choose 'New Game' from the File-Menu to start a new game.", idle)
-    shot("start")
-    player.answer(box, idle)
-    idle_frame = desk.frame(idle)
+    humans = 2
 
-    # Fast races ("&Racing Speed", third item); a new game of two humans and two computers.
-    player.menu("o", "r", "Down", "Down", "Return")
-    wait_until("speed.dat to hold 3", lambda: game.file("speed.dat") == sc.encode_numbers([3]))
-    player.menu("f", "n")
-    count = player.new_window([idle], MAIN, "the player count dialog")
-    player.above(count, idle, "the player count dialog")
-    player.refuses_close(count, "the player count dialog")
-    shot("count")
-    player.keys("Tab", "space")  # "2"
-    player.gone(count, "the player count dialog")
-    names = player.new_window([idle, count], MAIN, "the names dialog")
-    check(game.file("hum.dat") == sc.encode_numbers([2]), "two humans")
-    player.refuses_close(names, "the names dialog")
+    def __init__(self, game, shots, wm):
+        super().__init__(game)
+        self.player = Player(game)
+        self.desk = self.player.desk
+        self.shot = lambda name: game.screenshot("%s/wm-%s-%s.png" % (shots, wm, name))
+        self.start = self.idle = self.idle_frame = self.betting_window = self.info = None
+        self.box_window, self.box_follows = None, False
+        self.finish_keys = ()  # from where the turn left the focus to "Placing Finished" pressed
 
-    # An empty name is refused by a box over the dialog; then the name is typed in.
-    known = player.windows()
-    player.keys("ctrl+a", "BackSpace", "Return")
-    player.answer(player.box(known, "Complete the Names !", names, r"^\(Name\)$"), names)
-    player.type("Ann")
-    known = player.windows()
-    player.keys("Return")
-    next_race = player.new_window(known, MAIN, "the next race window")
-    player.gone(idle, "the idle window")
-    check(sc.parse("namen.dat", game.file("namen.dat"))[0] == "Ann", "the name as typed")
-    player.refuses_close(next_race, "the next race window")
+    def focused(self, window, what):
+        return self.player.focused(int(window), what)
 
-    for race in (1, 2):
-        known = player.windows()
-        player.keys("Return")  # OK
-        what = "the betting window of race %d" % race
-        # In the second race player one's no-money box takes the focus as the window opens.
-        betting = player.new_window(known, MAIN, what) if race == 1 else player.opened(known, MAIN, what)
-        check(desk.frame(betting) == idle_frame,
-              "the betting window %s stands where the idle window %s stood" % (desk.frame(betting), idle_frame))
-        game.node("Place Horse", pyatspi.ROLE_PUSH_BUTTON)
-        if race == 1:
-            bet_by_keys(player, 100)
-            wait_until("player 1's bet", lambda: slot_stake(game, "pl11.dat") == 100)
-            info = side_windows(game, player, betting)
-            player.keys("Tab", "space", "Tab")  # "Placing Finished", then Tab on to the horses
-        else:
+    # -- the moves: keys to the window that has the focus ---------------------------------------
+    def move_start(self, window):
+        self.player.keys("Return")  # "Start"
+
+    def move_new_game(self, idle):
+        self.player.menu("f", "n")
+
+    def move_count(self, window):
+        self.player.keys(*["Tab"] * (self.humans - 1), "space")
+
+    def move_names(self, window):
+        self.player.keys("Return")
+
+    def move_next_race(self, window):
+        self.player.keys("Return")  # OK
+
+    def move_finish_placing(self, window, player):
+        self.player.keys(*self.finish_keys)
+
+    def move_next(self, results):
+        self.player.keys("Return")  # "OK, go to next Race"
+
+    def answer_box(self, alert, button):
+        """Enter on the box: it closes, and its window has the focus again unless a computer
+        player's box or the race follows at once."""
+        check(button == "OK", "a box answered by Enter: %s" % button)
+        self.player.keys("Return")
+        self.player.gone(self.box_window, "the box")
+        if not self.box_follows:
+            self.focused(self.window, "the window under the box")
+
+    # -- the windows ------------------------------------------------------------------------------
+    def at_start(self, window):
+        self.start = int(window)
+        self.focused(window, "the start window")
+
+    def at_box(self, alert, text):
+        names_box = text == "Complete the Names !"
+        self.box_window = self.player.box(text, int(self.window), r"^\(Name\)$" if names_box else BOX)
+        self.box_follows = text in COMPUTER_BOXES
+        if text.startswith("Choose 'New Game'"):
+            self.shot("start")
+        elif text == "Player One has no money !":
+            self.shot("nomoney")
+        elif text == COMPUTER_BOXES[0]:
+            # The betting window has a close box, but not while a box stands over it.
+            betting = int(self.window)
+            self.desk.close(betting)
+            time.sleep(SETTLE)
+            check(betting in self.player.windows(), "the betting window stays under its box")
+            self.shot("bets")
+
+    def at_idle(self, idle):
+        self.player.gone(self.start, "the start window")
+        self.idle_frame = self.desk.frame(int(idle))
+        # Fast races ("&Racing Speed", third item); a new game of two humans and two computers.
+        self.player.menu("o", "r", "Down", "Down", "Return")
+        wait_until("speed.dat to hold 3", lambda: self.game.file("speed.dat") == sc.encode_numbers([3]))
+        self.idle = int(idle)
+
+    def at_count(self, count):
+        what = "the player count dialog"
+        self.focused(count, what)
+        self.player.above(int(count), self.idle, what)
+        self.player.refuses_close(int(count), what)
+        self.shot("count")
+
+    def at_names(self, names):
+        self.focused(names, "the names dialog")
+        check(self.game.file("hum.dat") == sc.encode_numbers([2]), "two humans")
+        self.player.refuses_close(int(names), "the names dialog")
+        # An empty name is refused by a box over the dialog; then the name is typed in.
+        self.player.keys("ctrl+a", "BackSpace", "Return")
+        self.expect_box("Complete the Names !")
+        self.player.type("Ann")
+
+    def at_next_race(self, window):
+        self.focused(window, "the next race window")
+        if self.race == 0:
+            self.player.gone(self.idle, "the idle window")
+            check(sc.parse("namen.dat", self.game.file("namen.dat"))[0] == "Ann", "the name as typed")
+            self.player.refuses_close(int(window), "the next race window")
+
+    def at_betting(self, betting):
+        self.betting_window = int(betting)
+        if self.race == 1:
+            self.focused(betting, "the betting window of race 1")
+        frame = self.desk.frame(int(betting))
+        check(frame == self.idle_frame,
+              "the betting window %s stands where the idle window %s stood" % (frame, self.idle_frame))
+        if self.race == 2:
             # Player one lost everything in the first race: his box comes as the window opens.
-            box = player.box(known + [betting], "Player One has no money !", betting)
-            shot("nomoney")
-            player.answer(box, betting)
-        wait_until("player 2's turn", lambda: panel(game)[0] == "Player Two:")
-        bet_by_keys(player, 200)
-        wait_until("player 2's bet", lambda: slot_stake(game, "pl21.dat") == 200)
-        # The computer players' boxes follow one another at once: each is looked for among
-        # the windows that were there before the key that brings it.
-        known = player.windows()
-        player.keys("Tab", "Tab", "Tab", "space")  # "Placing Finished"
-        for text in ("Player Three bets...", "Player Four bets..."):
-            box = player.box(known, text, betting)
-            if text.startswith("Player Three"):
-                # The betting window has a close box, but not while a box stands over it.
-                desk.close(betting)
-                time.sleep(SETTLE)
-                check(betting in player.windows(), "the betting window stays under its box")
-                shot("bets")
-            known = player.windows()
-            player.keys("Return")
-            player.gone(box, "the box %r" % text)
-        race_window = player.new_window(known, MAIN, "the race window of race %d" % race)
-        player.gone(betting, "the betting window")
-        if race == 2:
-            shot("race2")
+            self.expect_box("Player One has no money !")
+
+    def at_turn(self, betting, player):
+        bet_by_keys(self.player, 100 * player)
+        name = sc.slot_name(player, 1)
+        wait_until("player %d's bet" % player, lambda: slot_stake(self.game, name) == 100 * player)
+        if player == 1:
+            self.info = self.side_windows_by_keys(int(betting))
+            self.finish_keys = ("Tab", "space", "Tab")  # "Placing Finished", then Tab on to the horses
+        else:
+            self.finish_keys = ("Tab", "Tab", "Tab", "space")  # from the stake box
+
+    def at_race(self, window):
+        self.focused(window, "the race window of race %d" % self.race)
+        self.player.gone(self.betting_window, "the betting window")
+        if self.race == 2:
+            self.shot("race2")
             # The info window stood behind the game's windows all along; it closes as it opened.
-            desk.bring_forward(info)
-            player.focused(info, "the info window brought forward")
-            player.keys("alt+F4")
-            player.gone(info, "the info window")
-            return
-        player.refuses_close(race_window, "the race window")
+            self.desk.bring_forward(self.info)
+            self.player.focused(self.info, "the info window brought forward")
+            self.player.keys("alt+F4")
+            self.player.gone(self.info, "the info window")
+            self.stop()
+        self.player.refuses_close(int(window), "the race window")
 
-        results = player.new_window(player.windows(), MAIN, "the results window")
-        check_settlement(game, [5000] * 4)
-        player.refuses_close(results, "the results window")
-        cash = sc.parse("money.dat", game.file("money.dat"))
-        game.put("money.dat", sc.encode_numbers([0] + cash[1:]))
-        known = player.windows()
-        player.keys("Return")  # "OK, go to next Race"
-        player.new_window(known, MAIN, "the next race window")
+    def at_results(self, results):
+        self.focused(results, "the results window")
+        check_settlement(self.game, [5000] * 4)
+        self.player.refuses_close(int(results), "the results window")
+        cash = sc.parse("money.dat", self.game.file("money.dat"))
+        self.game.put("money.dat", sc.encode_numbers([0] + cash[1:]))
 
+    def side_windows_by_keys(self, betting):
+        """From the stake box: "See Top Horses" opens its window in front and Escape closes it;
+        the info window from the menu comes to the front again when asked for from behind. It
+        stays open behind the game's windows up to the second race, so every box of the game
+        that follows has another window beside its own that could take it or the focus.
+        Returns the info window."""
+        player, desk = self.player, self.desk
+        top = self.focused(self.opening(lambda: player.keys("Tab", "Tab", "space"), MAIN),  # "See Top Horses"
+                           "the top horses window")
+        player.above(top, betting, "the top horses window")
+        player.keys("Escape")
+        player.gone(top, "the top horses window")
+        player.focused(betting, "the betting window after the top horses")
 
-def side_windows(game, player, betting):
-    """From the stake box: "See Top Horses" opens its window in front and Escape closes it;
-    the info window from the menu comes to the front again when asked for from behind. It
-    stays open behind the game's windows up to the second race, so every box of the game
-    that follows has another window beside its own that could take it or the focus.
-    Returns the info window."""
-    desk = player.desk
-    known = player.windows()
-    player.keys("Tab", "Tab", "space")  # "See Top Horses"
-    top = player.new_window(known, MAIN, "the top horses window")
-    player.above(top, betting, "the top horses window")
-    player.keys("Escape")
-    player.gone(top, "the top horses window")
-    player.focused(betting, "the betting window after the top horses")
-
-    known = player.windows()
-    player.menu("question", "i")
-    info = player.new_window(known, r"^Info\.\.\.$", "the info window")
-    desk.bring_forward(betting)
-    player.focused(betting, "the betting window brought forward")
-    player.menu("question", "i")
-    player.focused(info, "the open info window asked for again")
-    player.above(info, betting, "the info window asked for again")
-    desk.bring_forward(betting)
-    player.focused(betting, "the betting window brought forward again")
-    return info
+        info = self.focused(self.opening(lambda: player.menu("question", "i"), r"^Info\.\.\.$"), "the info window")
+        desk.bring_forward(betting)
+        player.focused(betting, "the betting window brought forward")
+        player.menu("question", "i")
+        player.focused(info, "the open info window asked for again")
+        player.above(info, betting, "the info window asked for again")
+        desk.bring_forward(betting)
+        player.focused(betting, "the betting window brought forward again")
+        return info
 
 
 def main(binary, shots, wm):
@@ -337,7 +367,7 @@ def main(binary, shots, wm):
     manager = start_manager(wm, x.display, home)
     try:
         with PlayedGame(binary, xserver=x) as game:
-            to_second_race(game, Player(game), shots, wm)
+            KeyboardWalk(game, shots, wm).run()
     finally:
         manager.terminate()
         manager.wait(10)

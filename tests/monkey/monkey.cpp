@@ -33,6 +33,7 @@
 #include "statecheck.h"
 #include "support/testcore.h"
 #include "ui/gametimer.h"
+#include "ui/modalguard.h"
 #include "ui/messages.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
@@ -45,7 +46,7 @@
 #include "windows/frmSelectingNames.h"
 #include "windows/frmStart.h"
 #include "windows/gamefiles.h"
-#include "windows/gamewindow.h"
+#include "ui/gamewindow.h"
 
 namespace gx::monkey {
 

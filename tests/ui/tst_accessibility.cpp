@@ -10,7 +10,9 @@
 
 #include "support/fakes.h"
 #include "ui/accessibility.h"
-#include "ui/input.h"
+#include "ui/announcer.h"
+#include "ui/textboxaccessible.h"
+#include "ui/namebox.h"
 #include "ui/messages.h"
 
 using namespace gx;

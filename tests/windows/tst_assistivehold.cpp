@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "app/unsavedreport.h"
 #include "rules/racecard.h"
 #include "tst_frmHaupt_fixture.h"
 #include "windows/frmHelp.h"
@@ -29,7 +30,6 @@
 #include "windows/gamemenu.h"
 #include "windows/frmLeer.h"
 #include "windows/frmSelectingNames.h"
-#include "windows/unsavedreport.h"
 
 using namespace gx;
 using namespace gx::test;

@@ -10,12 +10,13 @@
 #include <sys/stat.h>
 #include <random>
 
+#include "app/unsavedreport.h"
 #include "gamefiles.h"
 #include "rules/venues.h"
 #include "state/files.h"
 #include "state/statefiles.h"
 #include "support/fakes.h"
-#include "ui/input.h"
+#include "ui/namebox.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHighScore.h"
@@ -26,7 +27,6 @@
 #include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 #include "windows/frmSelectingNames.h"
-#include "windows/unsavedreport.h"
 
 using namespace gx;
 using namespace gx::test;

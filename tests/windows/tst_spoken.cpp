@@ -8,6 +8,7 @@
 #include "rules/racecard.h"
 #include "tst_frmHaupt_fixture.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "windows/frmHighScore.h"
 #include "windows/frmInfo.h"
 #include "windows/frmTopHorses.h"

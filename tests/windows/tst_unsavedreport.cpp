@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/unsavedreport.h"
 #include "gamefiles.h"
 #include "rules/racecard.h"
 #include "state/statefiles.h"
@@ -18,7 +19,6 @@
 #include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
 #include "windows/frmSelectingNames.h"
-#include "windows/unsavedreport.h"
 
 using namespace gx;
 using gx::test::FileSizeLimit;

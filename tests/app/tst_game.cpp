@@ -15,8 +15,8 @@
 
 #include "support/filebytes.h"
 #include "support/testcore.h"
+#include "app/game.h"
 #include "windows/frmStart.h"
-#include "windows/game.h"
 
 using gx::test::WorkingFolder;
 

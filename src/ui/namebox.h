@@ -1,20 +1,12 @@
-// Small input helpers the dialogs share: the Escape key and the name boxes.
+// The name boxes the dialogs share: a name typed in any alphabet, kept as the state files hold it.
 #pragma once
 
 #include <QList>
 #include <QString>
 
-#include <functional>
-#include <initializer_list>
-
 class QLineEdit;
-class QWidget;
 
 namespace gx {
-
-// Runs action when Escape (key code 27) is pressed while one of these controls has the focus;
-// the shift state is not looked at, and every other key does its ordinary work.
-void onEscape(std::initializer_list<QWidget*> controls, std::function<void()> action);
 
 // A name as the state files can hold it: one byte of Latin-1 a letter.
 struct Latin1Name {

@@ -8,8 +8,8 @@
 #include <QValidator>
 
 #include "support/fakes.h"
-#include "ui/accessibility.h"
-#include "ui/input.h"
+#include "ui/announcer.h"
+#include "ui/namebox.h"
 
 using namespace gx;
 
@@ -39,7 +39,7 @@ QString refusal(const QString& letters)
 }
 } // namespace
 
-class tst_input : public QObject {
+class tst_namebox_letters : public QObject {
     Q_OBJECT
 private slots:
     void latin1Form_data();
@@ -55,7 +55,7 @@ private slots:
     void cursorStaysAfterTheLetter();
 };
 
-void tst_input::latin1Form_data()
+void tst_namebox_letters::latin1Form_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
@@ -93,7 +93,7 @@ void tst_input::latin1Form_data()
     QTest::newRow("empty") << "" << "" << "";
 }
 
-void tst_input::latin1Form()
+void tst_namebox_letters::latin1Form()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
@@ -105,7 +105,7 @@ void tst_input::latin1Form()
     QCOMPARE(QString::fromLatin1(name.kept.toLatin1()), name.kept);
 }
 
-void tst_input::typedAsStored_data()
+void tst_namebox_letters::typedAsStored_data()
 {
     // Every way a name comes into a box: typed key by key, pasted at once, set as a screen
     // reader or the dialog itself sets it.
@@ -121,7 +121,7 @@ void tst_input::typedAsStored_data()
     }
 }
 
-void tst_input::typedAsStored()
+void tst_namebox_letters::typedAsStored()
 {
     QFETCH(int, way);
     QFETCH(QString, typed);
@@ -145,7 +145,7 @@ void tst_input::typedAsStored()
         QCOMPARE(note(&box)->text(), refusal(u("山")));
 }
 
-void tst_input::writtenLettersAreSaid_data()
+void tst_namebox_letters::writtenLettersAreSaid_data()
 {
     QTest::addColumn<bool>("byKeys");
     QTest::addColumn<QString>("typed");
@@ -157,7 +157,7 @@ void tst_input::writtenLettersAreSaid_data()
     QTest::newRow("a refused letter only is noted, not written") << false << u("Ann 山") << refusal(u("山"));
 }
 
-void tst_input::writtenLettersAreSaid()
+void tst_namebox_letters::writtenLettersAreSaid()
 {
     // A screen reader echoes the key typed: a letter kept as another must be said, or the
     // player believes the name holds what was typed.
@@ -179,7 +179,7 @@ void tst_input::writtenLettersAreSaid()
     QCOMPARE(Announcer::of(&box)->lastSaid(), said);
 }
 
-void tst_input::refusedLettersAreToldOnce()
+void tst_namebox_letters::refusedLettersAreToldOnce()
 {
     // Letters refused while the note stands are named in it, each once, and at most three.
     QLineEdit box;
@@ -207,7 +207,7 @@ void tst_input::refusedLettersAreToldOnce()
     QVERIFY(note(&box)->isVisible());
 }
 
-void tst_input::typingGoesOnAfterARefusal()
+void tst_namebox_letters::typingGoesOnAfterARefusal()
 {
     // Key by key, as a player types: the refused letter opens no box that would take the next
     // key, and every letter after it is kept.
@@ -230,7 +230,7 @@ void tst_input::typingGoesOnAfterARefusal()
     QVERIFY(messages.boxes.isEmpty());
 }
 
-void tst_input::aPasteIsCutBeforeItIsConverted()
+void tst_namebox_letters::aPasteIsCutBeforeItIsConverted()
 {
     // A million refused letters, as a screen reader may set them: cut to what the box can hold
     // before they are converted, so what follows them is cut off too, and the note names a few.
@@ -252,7 +252,7 @@ void tst_input::aPasteIsCutBeforeItIsConverted()
     QCOMPARE(emoji, QString(15, u'a'));
 }
 
-void tst_input::keptFormStaysWithinFifteen()
+void tst_namebox_letters::keptFormStaysWithinFifteen()
 {
     QLineEdit box;
     makeNameBox(&box);
@@ -263,7 +263,7 @@ void tst_input::keptFormStaysWithinFifteen()
     QCOMPARE(box.text(), u("0123456789ABCDE"));
 }
 
-void tst_input::cursorStaysAfterTheLetter()
+void tst_namebox_letters::cursorStaysAfterTheLetter()
 {
     QLineEdit box;
     makeNameBox(&box);
@@ -277,5 +277,5 @@ void tst_input::cursorStaysAfterTheLetter()
     QCOMPARE(box.cursorPosition(), 4);
 }
 
-QTEST_MAIN(tst_input)
-#include "tst_input.moc"
+QTEST_MAIN(tst_namebox_letters)
+#include "tst_namebox_letters.moc"

@@ -1,8 +1,6 @@
-#include "input.h"
+#include "namebox.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -16,27 +14,11 @@
 #include <bit>
 #include <utility>
 
-#include "accessibility.h"
+#include "announcer.h"
 
 namespace gx {
 
 namespace {
-class EscapeFilter : public QObject {
-public:
-    EscapeFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            action_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 // Letters that Unicode builds from no Latin-1 letter and mark, as a reader of the name writes
 // them with Latin-1 letters; and the typographic quotes and dashes a keyboard may give.
 const std::pair<char32_t, const char*> nearestLetters[] = {
@@ -260,12 +242,6 @@ private:
     QPointer<RefusalNote> note_;
 };
 } // namespace
-
-void onEscape(std::initializer_list<QWidget*> controls, std::function<void()> action)
-{
-    for (QWidget* control : controls)
-        control->installEventFilter(new EscapeFilter(control, action));
-}
 
 Latin1Name latin1Form(const QString& text, qsizetype room)
 {

@@ -2,14 +2,15 @@
 
 #include <QApplication>
 
-#include "frmHaupt.h"
-#include "frmLeer.h"
-#include "frmStart.h"
 #include "state/statefiles.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/frontrequests.h"
 #include "ui/picture.h"
 #include "ui/translation.h"
+#include "windows/frmHaupt.h"
+#include "windows/frmLeer.h"
+#include "windows/frmStart.h"
 
 namespace gx {
 

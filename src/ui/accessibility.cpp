@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
@@ -57,6 +58,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 // has been made the active one: amid that flood the screen reader drops the window's own name, or
 // takes the box's news for the opening of the window and never says which window it is. Those
 // words say nothing the screen reader would not read once the window is active, so they are not sent.
+// The object whose focus news went out last.
+QPointer<QObject> focusSaid;
+
 bool unheard(const QAccessibleEvent* event)
 {
     QObject* object = event->object();
@@ -68,10 +72,18 @@ bool unheard(const QAccessibleEvent* event)
     case QAccessible::DescriptionChanged:
         return !window->isVisible();
     case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        // A text box that the focus leaves drops its selection, and one that Tab brings it to
+        // selects its text before its focus news goes out: the screen reader read each box twice
+        // ("Text unselected. Computer 1 selected. Player Two: text. Computer 1 selected."). The
+        // focus news reads the box whole; its caret and selection are news once it has gone.
+        if (qobject_cast<const QLineEdit*>(object)
+            && (QApplication::focusWidget() != object || focusSaid != object))
+            return true;
+        return !window->isActiveWindow();
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
-    case QAccessible::TextSelectionChanged:
         return !window->isActiveWindow();
     default:
         return false;
@@ -80,12 +92,7 @@ bool unheard(const QAccessibleEvent* event)
 
 void sendHeard(QAccessibleEvent* event)
 {
-    if (unheard(event))
-        return;
-    // Sent on as the toolkit sends it, this handler set aside for the one call.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(sendHeard);
+    passToScreenReader(event);
 }
 
 // When the last window or box went.
@@ -95,6 +102,19 @@ QElapsedTimer windowGone;
 
 namespace {
 std::optional<bool> listeningTaken;
+}
+
+bool passToScreenReader(QAccessibleEvent* event)
+{
+    if (unheard(event))
+        return false;
+    if (event->type() == QAccessible::Focus)
+        focusSaid = event->object();
+    // Sent on as the toolkit sends it, this handler set aside for the one call.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(sendHeard);
+    return true;
 }
 
 bool screenReaderListens()

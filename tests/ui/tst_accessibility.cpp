@@ -356,6 +356,39 @@ private slots:
         QTest::qWait(Announcer::settleTime + 200);
         QVERIFY(third->lastSaid().isEmpty());
     }
+    // Tab from box to box: the box left drops its selection and the box reached selects its text
+    // before its focus news; neither is said, so the box is read once, by its focus news. Once
+    // it has gone, the box's caret and selection are news again.
+    void aBoxIsReadOnceAsTheFocusComes()
+    {
+        QWidget window;
+        auto* first = new QLineEdit(QStringLiteral("Human 1"), &window);
+        auto* second = new QLineEdit(QStringLiteral("Computer 1"), &window);
+        second->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::TabFocusReason);
+        QAccessibleEvent focusFirst(first, QAccessible::Focus);
+        QVERIFY(passToScreenReader(&focusFirst));
+
+        second->setFocus(Qt::TabFocusReason); // the toolkit's own news of it go out meanwhile
+        QAccessibleTextSelectionEvent leftUnselected(first, 0, 0);
+        QVERIFY(!passToScreenReader(&leftUnselected));
+        QAccessibleTextSelectionEvent reachedSelected(second, 0, 10);
+        QVERIFY(!passToScreenReader(&reachedSelected));
+        QAccessibleTextCursorEvent reachedCaret(second, 10);
+        QVERIFY(!passToScreenReader(&reachedCaret));
+        QAccessibleEvent focusSecond(second, QAccessible::Focus);
+        QVERIFY(passToScreenReader(&focusSecond));
+        QAccessibleTextCursorEvent caretMoved(second, 3);
+        QVERIFY(passToScreenReader(&caretMoved));
+        QAccessibleTextSelectionEvent selected(second, 0, 3);
+        QVERIFY(passToScreenReader(&selected));
+        // What the box left shows still reaches the screen reader: only its selection is not news.
+        QAccessibleTextUpdateEvent changed(first, 0, QStringLiteral("Human 1"), QStringLiteral("Anna"));
+        QVERIFY(passToScreenReader(&changed));
+    }
 };
 
 QTEST_MAIN(tst_Accessibility)

@@ -26,13 +26,13 @@ from gamedriver import GameError, XServer, check, wait_until
 from gameplay import PlayedGame, alerts, answer, close_box, state
 from screenreader import Orca
 from test_fulldisk import UNSAVED, fill, unsaved_box
-from walk import Walk
+from walk import QUIT_QUESTION, Walk
 
 SAY_TIMEOUT = 20
 RACE_TIMEOUT = 90
 MONEY = 5000
 MAIN_WINDOW = "^Gallivex Version 1.00$"
-QUIT_QUESTION = "All human Players have no money. Do you want to quit now?"
+GOOD_BYE = r"^notification The game ends\. Good bye\.$"
 # Orca 43 says a button's role "push button", Orca 48 "button"; Orca 48 leaves a frame's role out.
 BUTTON = r"(?:push )?button"
 # Orca 48 says an option button's state and role, and the caption of its column before a horse
@@ -58,6 +58,16 @@ class Player:
             self.unheard.append(step)
             self.transcript.append("## unheard on Orca %d: %s" % (self.orca.version, step))
             return None
+
+    def expect_unless_newer(self, heard, step):
+        """As hear_unless_newer, for what has been said already: its absence fails on Orca 43
+        and is noted on a newer one."""
+        if heard:
+            return
+        if self.orca.version < 48:
+            raise GameError("unsaid: " + step)
+        self.unheard.append(step)
+        self.transcript.append("## unheard on Orca %d: %s" % (self.orca.version, step))
 
     def keys(self, *keys):
         self.game._xdotool("key", "--delay", "120", *keys)
@@ -248,8 +258,10 @@ def new_game_full(p, mount):
     p.keys("alt+f")
     time.sleep(1)
     p.keys("e")
+    # The game says its good-bye before its windows go.
+    p.hear(GOOD_BYE, step="exit game")
     check(game.wait_exit() == 0, "Exit Game ends the game cleanly")
-    p.transcript.append("## exit game: the game has ended")
+    p.transcript.append("## the game has ended")
 
 
 def mounted_disk():
@@ -362,7 +374,8 @@ class EarWalk(Walk):
 
     def at_names(self, window):
         self.p.hear(r"^Player Names dialog", step="the names")
-        self.p.hear(r"^Player One: text")
+        # Orca 48 may say the name in the box without its caption.
+        self.p.hear(r"^Player One: text|^Human 1$")
         self.audit("names")
 
     def at_next_race(self, window):
@@ -391,8 +404,9 @@ class EarWalk(Walk):
         # Each computer player's bet was said, after his box or before the next one.
         said = p.orca.spoken()[self.mark:]
         for n in range(1, 5 - self.humans):
-            check(any(re.match(r"notification Computer %d bets \d+ dollars on .+?(?: to win|, places \d+ to \d+)\."
-                               % n, s) for s in said), "computer %d's bet unsaid: %r" % (n, said))
+            p.expect_unless_newer(any(re.match(r"notification Computer %d bets \d+ dollars on .+?(?: to win|, places "
+                                               r"\d+ to \d+)\." % n, s) for s in said),
+                                  "computer %d's bet, said after his box (%r)" % (n, said))
         self.audit("race")
         p.hear(r"^notification .+ leads\.$", timeout=RACE_TIMEOUT)
         self.finish = p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT).group(0)
@@ -601,6 +615,7 @@ class Bankrupt(EarWalk):
             close_box(self.game, alert, "No")  # an assistive press
         elif button == "Yes":
             self.p.keys("y")
+            self.p.hear(GOOD_BYE, step="Yes: the good-bye")
             check(self.game.wait_exit() == 0, "Yes to the quit question ends the game cleanly")
             self.p.transcript.append("## Yes: the game has ended")
             self.stop()

@@ -37,6 +37,10 @@ public:
     static constexpr int settleTime = 700;
     // How long words handed over wait for the window opening in the closed one's place, in ms.
     static constexpr int handOverTime = 1000;
+    // How long a screen reader takes to say a text at its usual pace, names and numbers with their
+    // pauses: about a tenth of a second a character, in ms.
+    static constexpr int spokenMsPerCharacter = 100;
+    static int speakingTime(const QString& text) { return int(text.size()) * spokenMsPerCharacter; }
 
 protected:
     void paintEvent(QPaintEvent*) override {}
@@ -54,6 +58,14 @@ private:
     QElapsedTimer windowShown_;
     bool closing_ = false;
     QTimer settle_;
+    // What a window that closed was still to say, for the window that opens in its place: one
+    // hand-over for all the windows, since any window may open in the closed one's place.
+    struct HandOver {
+        QStringList words;
+        QElapsedTimer since;
+    };
+    static HandOver handedOver_;
+    static QString lastNewsSaid_; // for the key that says it again
 };
 
 // The keys that speak in every window and box: F2 the standings, F3 the last news again. Neither

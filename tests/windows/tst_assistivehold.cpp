@@ -23,6 +23,7 @@
 #include "app/unsavedreport.h"
 #include "rules/racecard.h"
 #include "tst_frmHaupt_fixture.h"
+#include "ui/accessibility.h"
 #include "windows/frmHelp.h"
 #include "windows/frmHowManyPlayers.h"
 #include "windows/frmNextRace.h"
@@ -111,6 +112,7 @@ void writeResults()
 class tst_AssistiveHold : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installAccessibility(); }
     void init() { QAccessible::setActive(true); }
 
     // Each action under a box a handler of the window shows (the betting window's refusal), or
@@ -242,7 +244,6 @@ private slots:
     void interfacesGoInEitherOrder()
     {
         QFETCH(bool, wrappedFirst);
-        BoxMessages messages; // installs the hold
         QPushButton button(QStringLiteral("Place Horse"));
         QAccessibleInterface* held = QAccessible::queryAccessibleInterface(&button);
         QVERIFY(held);
@@ -263,6 +264,33 @@ private slots:
         QVERIFY(again && again->actionInterface());
         again->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(clicked.count(), 1);
+    }
+
+    // The hold wraps the interface the game's own factory gives a window (its role as a frame or
+    // a dialog): were the game's factory asked first, the windows would escape the hold.
+    void theHoldWrapsTheGamesWindows_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::newRow("the idle window, a frame") << true;
+        QTest::newRow("the count dialog") << false;
+    }
+    void theHoldWrapsTheGamesWindows()
+    {
+        QFETCH(bool, mainWindow);
+        RealGame game;
+        QWidget* w = mainWindow ? static_cast<QWidget*>(game.shell.open<frmLeer>())
+                                : game.shell.open<frmHowManyPlayers>();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), mainWindow ? QAccessible::Window : QAccessible::Dialog);
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        // The interface it wraps is registered for the same window just before it.
+        QAccessibleInterface* wrapped = nullptr;
+        for (QAccessible::Id other = id - 1; other + 16 > id && !wrapped; --other)
+            if (QAccessibleInterface* i = QAccessible::accessibleInterface(other); i && i != iface && i->object() == w)
+                wrapped = i;
+        QVERIFY(wrapped);
+        QCOMPARE(wrapped->role(), iface->role());
     }
 
     // The box's own buttons are what assistive technology answers it with.

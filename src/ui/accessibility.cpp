@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "announcer.h"
+#include "assistivehold.h"
 #include "menukeys.h"
 #include "readingtext.h"
 #include "rules/payout.h"
@@ -158,7 +159,12 @@ bool windowJustWent()
 
 void installAccessibility()
 {
+    // Qt asks the factory installed last first. The hold goes last, so that it wraps what the
+    // game's own factory builds (the windows, with their roles) as it wraps the toolkit's
+    // controls; the other way round, the game's factory would answer first for its windows and
+    // they would escape the hold.
     QAccessible::installFactory(factory);
+    holdAssistiveActionsUnderBoxes();
     QAccessible::installUpdateHandler(sendHeard);
     keepMenusOpenedByAlt();
     installSpeakingKeys();

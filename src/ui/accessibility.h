@@ -15,9 +15,11 @@ namespace gx {
 // How a screen reader announces a window: a dialog, or the frame of a main window.
 enum class WindowRole { Dialog, Frame };
 
-// Installs the game's own accessible interfaces; called once, before the first window.
-// Windows take the role given by setScreenReaderRole; every QLineEdit answers the word, line and
-// character calls of a screen reader itself, since the toolkit's own answer can loop forever.
+// Installs the game's own accessible interfaces and the hold of assistive actions under a box
+// (assistivehold.h), in the order that lets the hold wrap the others, and the speaking keys;
+// called once, before the first window. Windows take the role given by setScreenReaderRole;
+// every QLineEdit answers the word, line and character calls of a screen reader itself, since
+// the toolkit's own answer can loop forever.
 void installAccessibility();
 
 // The game's handler of the toolkit's accessibility news: sends the news on to the screen reader

@@ -12,17 +12,10 @@
 
 namespace gx {
 
+Announcer::HandOver Announcer::handedOver_;
+QString Announcer::lastNewsSaid_;
+
 namespace {
-// What a window that closed was still to say, for the window that opens in its place.
-struct HandedOver {
-    QStringList words;
-    QElapsedTimer since;
-};
-HandedOver handedOver;
-
-// The last news said, for the key that says it again.
-QString lastNewsSaid;
-
 std::function<QString()> standingsSource;
 
 // F2 and F3, in whatever window or box has the keyboard. A box's words are said by the window it
@@ -44,12 +37,12 @@ protected:
         if (!key->isAutoRepeat()) {
             if (key->key() == Qt::Key_F2)
                 Announcer::of(window)->answer(standingsSource ? standingsSource() : QString());
-            else if (lastNewsSaid.isEmpty())
+            else if (Announcer::lastNews().isEmpty())
                 // F3 before anything was said.
                 //: Spoken by a screen reader, never shown.
                 Announcer::of(window)->answer(Announcer::tr("Nothing has been said yet."));
             else
-                Announcer::of(window)->answer(lastNewsSaid);
+                Announcer::of(window)->answer(Announcer::lastNews());
         }
         return true;
     }
@@ -142,19 +135,19 @@ void Announcer::handOver()
         pending_.removeOne(text);
     if (pending_.isEmpty())
         return;
-    if (handedOver.since.isValid() && handedOver.since.hasExpired(handOverTime))
-        handedOver.words.clear();
-    handedOver.words.append(std::exchange(pending_, {}));
+    if (handedOver_.since.isValid() && handedOver_.since.hasExpired(handOverTime))
+        handedOver_.words.clear();
+    handedOver_.words.append(std::exchange(pending_, {}));
     answers_.clear();
-    handedOver.since.start();
+    handedOver_.since.start();
 }
 
 void Announcer::takeOver()
 {
-    if (handedOver.words.isEmpty())
+    if (handedOver_.words.isEmpty())
         return;
-    const QStringList words = std::exchange(handedOver.words, {});
-    if (handedOver.since.hasExpired(handOverTime))
+    const QStringList words = std::exchange(handedOver_.words, {});
+    if (handedOver_.since.hasExpired(handOverTime))
         return;
     // Said first, as they came first, once this window has settled.
     pending_ = words + pending_;
@@ -196,7 +189,7 @@ void Announcer::answer(const QString& text)
 
 QString Announcer::lastNews()
 {
-    return lastNewsSaid;
+    return lastNewsSaid_;
 }
 
 void Announcer::speak()
@@ -208,7 +201,7 @@ void Announcer::speak()
         if (!answers_.removeOne(text))
             news << text;
     if (!news.isEmpty())
-        lastNewsSaid = news.join(QLatin1Char(' '));
+        lastNewsSaid_ = news.join(QLatin1Char(' '));
     // Each showing is read once: hidden and shown again, the same words are read again.
     hide();
     setAccessibleName(pending_.join(QLatin1Char(' ')));

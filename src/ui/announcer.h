@@ -58,6 +58,14 @@ private:
     QElapsedTimer windowShown_;
     bool closing_ = false;
     QTimer settle_;
+    // What a window that closed was still to say, for the window that opens in its place: one
+    // hand-over for all the windows, since any window may open in the closed one's place.
+    struct HandOver {
+        QStringList words;
+        QElapsedTimer since;
+    };
+    static HandOver handedOver_;
+    static QString lastNewsSaid_; // for the key that says it again
 };
 
 // The keys that speak in every window and box: F2 the standings, F3 the last news again. Neither

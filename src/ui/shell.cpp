@@ -56,7 +56,7 @@ Shell::~Shell() = default;
 
 void Shell::exitGame()
 {
-    if (ending())
+    if (ending_)
         return;
     QWidget* front = frontWindow();
     if (!screenReaderListens() || !front) {
@@ -95,8 +95,7 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
 
 void Shell::closeAll()
 {
-    if (ended_)
-        return;
+    ending_ = false;
     qApp->removeEventFilter(this);
     for (auto& [kind, window] : windows_) {
         if (window) {
@@ -105,9 +104,11 @@ void Shell::closeAll()
         }
     }
     windows_.clear();
-    ended_ = true;
-    emit gameEnded();
     endingHold_.reset();
+    if (!ended_) {
+        ended_ = true;
+        emit gameEnded();
+    }
 }
 
 void Shell::noteUsed(QWidget* window)

@@ -49,8 +49,6 @@ public:
     // game first says good-bye, standing still meanwhile (no timer pass, no key or click, no
     // assistive action acts); without one it ends at once.
     void exitGame();
-    // True from exitGame() on.
-    bool ending() const { return ending_ || ended_; }
     // Brings the game's window that the player used last up in front of other programs,
     // and the box open over it, if any, above it again.
     void bringToFront();

@@ -114,6 +114,20 @@ private slots:
         gx::test::settle();
         QVERIFY(!a);
     }
+
+    // A window opened after the game ended (as the tests open them) still closes on exit.
+    void exitGameClosesWhatOpenedAfterTheEnd()
+    {
+        gx::test::GameFixture f;
+        f.shell.open<Alpha>()->close();
+        gx::test::settle();
+        QVERIFY(f.ended);
+        QPointer<Beta> b = f.shell.open<Beta>();
+        f.shell.exitGame();
+        QVERIFY(!f.shell.anyOpen());
+        gx::test::settle();
+        QVERIFY(!b);
+    }
 };
 
 QTEST_MAIN(tst_Shell)

@@ -254,6 +254,14 @@ como en cualquier programa Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>El juego termina. ¡Adiós!</translation>
+    </message>
+</context>
+<context>
     <name>gx::UnsavedReport</name>
     <message>
         <source>Gallivex could not save %1: the disk is full, or your share of it is used up.</source>

@@ -11,6 +11,7 @@
 
 #include "announcer.h"
 #include "assistivehold.h"
+#include "menukeys.h"
 #include "readingtext.h"
 #include "rules/payout.h"
 #include "textboxaccessible.h"
@@ -127,6 +128,7 @@ void installAccessibility()
     QAccessible::installFactory(factory);
     holdAssistiveActionsUnderBoxes();
     QAccessible::installUpdateHandler(sendHeard);
+    keepMenusOpenedByAlt();
     installSpeakingKeys();
 }
 

@@ -37,6 +37,10 @@ public:
     static constexpr int settleTime = 700;
     // How long words handed over wait for the window opening in the closed one's place, in ms.
     static constexpr int handOverTime = 1000;
+    // How long a screen reader takes to say a text at its usual pace, names and numbers with their
+    // pauses: about a tenth of a second a character, in ms.
+    static constexpr int spokenMsPerCharacter = 100;
+    static int speakingTime(const QString& text) { return int(text.size()) * spokenMsPerCharacter; }
 
 protected:
     void paintEvent(QPaintEvent*) override {}

@@ -33,6 +33,7 @@ private:
     QPointer<QWidget> outer_;
 };
 std::vector<GameTimer*> restingTimers; // each leaves the list as it stops resting or is deleted
+std::vector<GameTimer*> allTimers;     // each leaves the list as it is deleted
 } // namespace
 
 QWidget* GameTimer::passWindow()
@@ -49,11 +50,19 @@ GameTimer::GameTimer(QObject* parent, int intervalMs, bool running) : QObject(pa
     connect(&timer_, &QTimer::timeout, this, &GameTimer::fire);
     if (running)
         timer_.start();
+    allTimers.push_back(this);
 }
 
 GameTimer::~GameTimer()
 {
     endRest();
+    std::erase(allTimers, this);
+}
+
+void GameTimer::stopAll()
+{
+    for (GameTimer* timer : allTimers)
+        timer->stop();
 }
 
 void GameTimer::start()

@@ -52,6 +52,8 @@ public:
     bool isHeld() const { return held_; }
     // Milliseconds until the next pass of a running timer; -1 when resting, held or stopped.
     int remainingTime() const { return timer_.remainingTime(); }
+    // Stops every game timer there is: the game is ending, and no pass may run on meanwhile.
+    static void stopAll();
 
 signals:
     void timeout();

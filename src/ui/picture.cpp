@@ -46,8 +46,9 @@ void keepLater(const QByteArray& key, const QImage& image)
     unkept().emplace_back(key, image);
 }
 
-// The first window's pictures at the usual scale come drawn by the build (assets/), so that
-// even a player's first start draws no SVG before that window shows.
+// The windows' pictures at the usual scale come drawn by the build (assets/), so that even a
+// player's first start and first race draw no SVG: no SVG renderer, no gradient tables and no
+// drawing of paths in the game's memory for them.
 QImage drawnByTheBuild(const QString& resource, QSize pixels, qreal ratio)
 {
     if (ratio != 1.0 || !resource.startsWith(QStringLiteral(":/")))

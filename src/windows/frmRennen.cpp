@@ -232,7 +232,7 @@ void frmRennen::sayFinish()
                                   QString::fromLatin1(race.order[2]));
     Announcer::of(this)->say(said);
     sinceFinishSaid_.start();
-    finishSpeakingTime_ = int(said.size()) * spokenMsPerCharacter;
+    finishSpeakingTime_ = Announcer::speakingTime(said);
 }
 
 int frmRennen::resultsWait() const

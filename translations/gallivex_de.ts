@@ -223,6 +223,19 @@ jedem Qt-Programm.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Untermenü, Pfeil rechts öffnet es</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -688,6 +701,11 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, kein Spiel</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Eingabe zeigt die Info. Die Menüs öffnen sich mit Alt.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
@@ -57,21 +58,50 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 // has been made the active one: amid that flood the screen reader drops the window's own name, or
 // takes the box's news for the opening of the window and never says which window it is. Those
 // words say nothing the screen reader would not read once the window is active, so they are not sent.
+// Set on a window once it has been the active one.
+const char* const beenActiveProperty = "gxBeenActive";
+
+// The object whose focus news went out last.
+QPointer<QObject> focusSaid;
+
+// A window that opens for the first time tells of each of its controls showing and of the
+// captions its first step gives them, most of the news it sends as it opens (86 of the betting
+// window's 95): the screen reader reads the window whole when it becomes active, and dropped its
+// name amid such a flood. Its own news and its voice's go out; once the window has been active,
+// news of its controls is news.
+bool notYetNews(const QObject* object, const QWidget* window)
+{
+    return object != window && !qobject_cast<const Announcer*>(object) && !window->property(beenActiveProperty).toBool();
+}
+
 bool unheard(const QAccessibleEvent* event)
 {
     QObject* object = event->object();
     if (!object || !object->isWidgetType())
         return false;
-    const QWidget* window = static_cast<QWidget*>(object)->window();
+    QWidget* window = static_cast<QWidget*>(object)->window();
+    // A window's focus news follows its activation at once: news enough that it has been active.
+    if (window->isActiveWindow() && !window->property(beenActiveProperty).toBool())
+        window->setProperty(beenActiveProperty, true);
     switch (event->type()) {
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
-        return !window->isVisible();
+        return !window->isVisible() || notYetNews(object, window);
+    case QAccessible::ObjectShow:
+        return notYetNews(object, window);
     case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        // A text box that the focus leaves drops its selection, and one that Tab brings it to
+        // selects its text before its focus news goes out: the screen reader read each box twice
+        // ("Text unselected. Computer 1 selected. Player Two: text. Computer 1 selected."). The
+        // focus news reads the box whole; its caret and selection are news once it has gone.
+        if (qobject_cast<const QLineEdit*>(object)
+            && (QApplication::focusWidget() != object || focusSaid != object))
+            return true;
+        return !window->isActiveWindow();
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
-    case QAccessible::TextSelectionChanged:
         return !window->isActiveWindow();
     default:
         return false;
@@ -80,12 +110,7 @@ bool unheard(const QAccessibleEvent* event)
 
 void sendHeard(QAccessibleEvent* event)
 {
-    if (unheard(event))
-        return;
-    // Sent on as the toolkit sends it, this handler set aside for the one call.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(sendHeard);
+    passToScreenReader(event);
 }
 
 // When the last window or box went.
@@ -95,6 +120,19 @@ QElapsedTimer windowGone;
 
 namespace {
 std::optional<bool> listeningTaken;
+}
+
+bool passToScreenReader(QAccessibleEvent* event)
+{
+    if (unheard(event))
+        return false;
+    if (event->type() == QAccessible::Focus)
+        focusSaid = event->object();
+    // Sent on as the toolkit sends it, this handler set aside for the one call.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(sendHeard);
+    return true;
 }
 
 bool screenReaderListens()

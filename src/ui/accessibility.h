@@ -7,6 +7,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QAccessibleEvent;
 class QWidget;
 
 namespace gx {
@@ -20,6 +21,11 @@ enum class WindowRole { Dialog, Frame };
 // every QLineEdit answers the word, line and character calls of a screen reader itself, since
 // the toolkit's own answer can loop forever.
 void installAccessibility();
+
+// The game's handler of the toolkit's accessibility news: sends the news on to the screen reader
+// unless it is news a player cannot use (of a window not yet shown or active, a text box's
+// selection as the focus moves); true when sent.
+bool passToScreenReader(QAccessibleEvent* event);
 
 // A box that opens as the window or box before it goes is often taken silently by a screen reader,
 // which then reads only the button that has the focus: markWindowGone() when a window or box has

@@ -191,6 +191,13 @@ class Game:
             return fresh[-1] if fresh else None
         return wait_until("a new window titled " + title_regex, find, timeout)
 
+    def opening(self, move, title_regex=".", timeout=DEFAULT_TIMEOUT):
+        """Makes a move (a function) and returns the window it opens: the newest of this title
+        that was not among the game's windows before the move."""
+        known = self.window_ids(".")
+        move()
+        return self.wait_new_window(known, title_regex, timeout)
+
     def wait_gone(self, window, timeout=DEFAULT_TIMEOUT):
         wait_until("window %s to close" % window, lambda: window not in self.window_ids("."), timeout)
 
@@ -337,57 +344,6 @@ PLAYER_CAPTIONS = ("Player One:", "Player Two:", "Player Three:", "Player Four:"
 def main_caption(game):
     """The title of the game's main windows in the game's language, as a window-title pattern."""
     return "^%s$" % re.escape(game.T("Gallivex Version 1.00"))
-
-
-def start_to_idle(game):
-    """Start, then the idle window with the start message answered. Returns the idle window."""
-    T = game.T
-    start = game.wait_window("^ $")
-    known = game.window_ids(".")
-    game.keys(start, "Return")
-    game.wait_alert(T("Choose 'New Game' from the File-Menu to start a new game."))
-    game.press(T("OK", "gx::Messages").replace("&", ""))
-    wait_until("the start message to close", lambda: not game.alert_texts())
-    return game.wait_new_window(known, main_caption(game))
-
-
-def new_game(game, idle, humans, names=None):
-    """New Game by the idle window's access keys, the count, the names; returns the next race window."""
-    known = game.window_ids(".")
-    game.menu(idle, game.T("&File"), game.T("&New Game"))
-    return count_and_names(game, game.wait_new_window(known), humans, names)
-
-
-def count_and_names(game, count, humans, names=None, fourth=None):
-    """The count dialog answered by its key, the names dialog given the names (or left at its
-    defaults, the fourth of them awaited when named) and confirmed; returns the window after it."""
-    caption = lambda english: game.T(english, "gx::frmSelectingNames")
-    known = game.window_ids(".")
-    game.press(str(humans))
-    game.wait_gone(count)
-    names_dialog = game.wait_new_window(known)
-    if fourth is None:
-        wait_until("the default names", lambda: game.node(caption("Player One:"), showing=True))
-    else:
-        wait_until("the default names", lambda: game.node(caption("Player Four:"), pyatspi.ROLE_TEXT)
-                   .queryText().getText(0, -1) == fourth)
-    for english, name in zip(PLAYER_CAPTIONS, names or ()):
-        game.set_text(caption(english), name)
-    known = game.window_ids(".")
-    game.keys(names_dialog, "Return")
-    game.wait_gone(names_dialog)
-    return game.wait_new_window(known)
-
-
-def to_betting(game, idle, humans=1):
-    """A new game from the idle window, OK on the next race: the betting window of race 1."""
-    next_race = new_game(game, idle, humans)
-    known = game.window_ids(".")
-    game.keys(next_race, "Return")
-    game.wait_gone(next_race)
-    betting = game.wait_new_window(known, main_caption(game))
-    game.node(game.T("Placing Finished"), pyatspi.ROLE_PUSH_BUTTON)
-    return betting
 
 
 def _access_key(caption):

@@ -8,7 +8,8 @@ import time
 
 import pyatspi
 
-from gamedriver import Game, check, start_to_idle, to_betting, wait_until
+from gamedriver import Game, check, wait_until
+from walk import start_to_idle, to_betting
 
 
 def main(binary, shots):

@@ -18,11 +18,12 @@ import time
 import pyatspi
 
 import statecheck as sc
-from gamedriver import PLAYER_CAPTIONS, check, new_game, start_to_idle
+from gamedriver import PLAYER_CAPTIONS, check
 from gameplay import (MAIN_TITLE, Cases, PlayedGame, alerts, answer, answer_boxes, answer_next,
                       check_settlement, drawn_venue, finish_placing, menu_item, menu_keys, money,
                       next_race, place_bet, placing_text, placings, results_shown, showing, start_betting, state,
                       wait_until)
+from walk import new_game, start_to_idle
 
 UNSAVED = "Gallivex could not save "
 CAUSES = {

@@ -12,12 +12,13 @@ import sys
 import pyatspi
 
 import statecheck as sc
-from gamedriver import check, count_and_names, new_game, start_to_idle
+from gamedriver import check
 from gameplay import PlayedGame as Game
 from gameplay import (Cases, alerts, answer, check_files, choose_venue, drawn_venue, finish_placing,
                       menu_item, menu_keys, money, next_race, panel, place_bet, placings,
                       play_out_betting, refused_bet, run_race, showing, start_betting, state,
                       venue_button, wait_choosing, wait_until)
+from walk import count_and_names, new_game, start_to_idle
 
 BETS_BOX = {2: "Player Two bets...", 3: "Player Three bets...", 4: "Player Four bets..."}
 NO_MONEY_BOX = {1: "Player One has no money !", 2: "Player Tow has no money !",
@@ -290,7 +291,7 @@ def new_game_midway(binary, shots):
         check(len([w for w in game.window_ids(".") if w not in known]) == 2,
               "the idle window and the count dialog have opened")
         check(sc.snapshot(game.folder) == files, "the bets placed so far stay as written")
-        window = count_and_names(game, count, 3, fourth="Computer 1")
+        window = count_and_names(game, count, 3)
         venue = drawn_venue(game)
         check(state(game, "hum.dat") == [3], "three humans")
         check(money(game) == [5000] * 4, "5000 each")
@@ -316,7 +317,7 @@ def player_names_left_open(binary, shots):
         menu_keys(game, betting, "f", "n", "New Game")
         game.wait_gone(betting)
         count = game.wait_new_window(known)
-        count_and_names(game, count, 4, fourth="Human 4")
+        count_and_names(game, count, 4)
         check(state(game, "hum.dat") == [4], "four humans")
         check(state(game, "namen.dat") == ["Human %d" % p for p in range(1, 5)], "the new game's names")
         # The old dialog went with the old game: no OK of it can write its names over these.

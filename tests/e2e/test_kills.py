@@ -21,10 +21,11 @@ import time
 import traceback
 
 import statecheck as sc
-from gamedriver import XServer, new_game, start_to_idle
+from gamedriver import XServer
 from gameplay import BusStall, GameEnded, PlayedGame
 from gameplay import (answer_next, drawn_venue, finish_placing, menu_item, menu_keys, money, next_race,
                       place_bet, play_out_betting, start_betting, state, wait_results)
+from walk import new_game, start_to_idle
 
 START_FILES = {"pleite.dat": b" 0 \r\n" * 4, "speed.dat": b" 2 \r\n", "auto.dat": b" 0 \r\n",
                "ort.dat": b" 1 \r\n", "money.dat": b" 0 \r\n" * 4, "namen.dat": b"\r\n" * 4}

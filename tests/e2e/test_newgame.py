@@ -10,7 +10,8 @@ import time
 import pyatspi
 
 import statecheck as sc
-from gamedriver import Game, check, new_game, start_to_idle, wait_until
+from gamedriver import Game, check, wait_until
+from walk import new_game, start_to_idle
 
 
 # Typed, shown and stored: the names table.

@@ -20,9 +20,10 @@ import tempfile
 import time
 
 import statecheck as sc
-from gamedriver import Game, XServer, check, start_to_idle, to_betting, wait_until
+from gamedriver import Game, XServer, check, wait_until
 from gameplay import (MAIN_TITLE, Cases, PlayedGame, answer, finish_placing, menu_item, play_out_betting,
                       run_race)
+from walk import start_to_idle, to_betting
 
 ALREADY_RUNNING = "Gallivex is already running. Go on playing in its window."
 BOX_TITLE = "^Gallivex$"  # the box's title, the program's name

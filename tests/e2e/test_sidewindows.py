@@ -7,7 +7,8 @@ import sys
 
 import pyatspi
 
-from gamedriver import Game, check, start_to_idle, to_betting, wait_until
+from gamedriver import Game, check, wait_until
+from walk import start_to_idle, to_betting
 
 CAPTION = "^Gallivex Version 1.00$"
 INFO = r"^Info\.\.\.$"

@@ -43,14 +43,17 @@ class StopWalk(Exception):
 
 
 class Walk:
-    """The whole game, walked once over a PlayedGame. Class attributes say how the new game is
-    set up; run() walks it."""
+    """The whole game, walked once over a Game (a PlayedGame for a whole game: a look fails at
+    once when the game has ended). humans and names say how the new game is set up, as class
+    attributes of a script's walk or given here; run() walks it."""
 
     humans = 1  # the human players of the new game
     names = ()  # typed over the names dialog's defaults, player one's first
 
-    def __init__(self, game):
+    def __init__(self, game, humans=None, names=None):
         self.game, self.T = game, game.T
+        self.humans = humans or self.humans
+        self.names = names or self.names
         self.race = 0        # the race being walked, counted from 1 at its betting window
         self.window = None   # the window the walk stands at: a box's owner is this one
         self.card = None     # the race card of the race being walked
@@ -170,8 +173,13 @@ class Walk:
 
     def new_game(self, idle):
         """New Game from the idle window: the count, the names. Returns the next race window."""
+        return self.count_and_names(self.opening(lambda: self.move_new_game(idle)))
+
+    def count_and_names(self, count):
+        """The player count dialog answered, the names dialog with its defaults, the walk's names
+        typed over them, confirmed. Returns the next race window."""
         game = self.game
-        count = self.window = self.opening(lambda: self.move_new_game(idle))
+        self.window = count
         self.at_count(count)
         names = self.opening(lambda: self.move_count(count))
         game.wait_gone(count)
@@ -181,7 +189,7 @@ class Walk:
         for caption, name in zip(PLAYER_CAPTIONS, self.names):
             game.set_text(self.T(caption, "gx::frmSelectingNames"), name)
         self.at_names(names)
-        # Its box of a damaged file has the program's title: the window itself has the game's.
+        # The next race window has the game's title; a box over it (a damaged file's) the program's.
         return self.opening(lambda: self.move_names(names), self.caption())
 
     def next_race_window(self, window):
@@ -306,11 +314,8 @@ class Walk:
         return main_caption(self.game)
 
     def opening(self, move, title=".", timeout=DEFAULT_TIMEOUT):
-        """Makes a move and returns the window it opens: the newest of this title that was not
-        among the game's windows before the move."""
-        known = self.game.window_ids(".")
-        move()
-        return self.game.wait_new_window(known, title, timeout)
+        """The window a move opens (see Game.opening)."""
+        return self.game.opening(move, title, timeout)
 
     def menu(self, window, menu, item, attempts=3):
         """A menu item by its access keys, the captions in English ("&File", "&New Game"). A
@@ -372,3 +377,29 @@ def _looked(predicate):
         raise
     except Exception:
         return None
+
+
+# The walk's first steps, for the tests that play the start of a game in their own way.
+def start_to_idle(game):
+    """Start, then the idle window with the start message answered. Returns the idle window."""
+    return Walk(game).start_window()
+
+
+def new_game(game, idle, humans, names=None):
+    """New Game from the idle window by its access keys, the count, the names (or the
+    defaults) confirmed: returns the next race window."""
+    return Walk(game, humans, names).new_game(idle)
+
+
+def count_and_names(game, count, humans, names=None):
+    """The count dialog answered, the names dialog given the names (or left at its defaults)
+    and confirmed: returns the next race window."""
+    return Walk(game, humans, names).count_and_names(count)
+
+
+def to_betting(game, idle, humans=1):
+    """A new game from the idle window, OK on the next race: the betting window of race 1."""
+    walk = Walk(game, humans)
+    betting = walk.next_race_window(walk.new_game(idle))
+    game.node(game.T("Placing Finished"), pyatspi.ROLE_PUSH_BUTTON)
+    return betting

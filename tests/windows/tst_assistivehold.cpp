@@ -50,6 +50,16 @@ QAccessibleInterface* findNamed(QAccessibleInterface* root, const QString& name,
     return nullptr;
 }
 
+// The interface the hold wraps: the other one registered for the same object just before it.
+QAccessibleInterface* wrappedBy(QAccessibleInterface* held)
+{
+    const QAccessible::Id heldId = QAccessible::uniqueId(held);
+    for (QAccessible::Id id = heldId - 1; id + 16 > heldId; --id)
+        if (QAccessibleInterface* other = QAccessible::accessibleInterface(id); other && other != held && other->object() == held->object())
+            return other;
+    return nullptr;
+}
+
 // What assistive technology sends: an action by name, or a new value.
 void act(QAccessibleInterface* target, const QString& action)
 {
@@ -249,11 +259,9 @@ private slots:
         QVERIFY(held);
         const QAccessible::Id heldId = QAccessible::uniqueId(held);
         // The interface the toolkit built for the button, registered just before.
-        QAccessible::Id wrappedId = 0;
-        for (QAccessible::Id id = heldId - 1; id + 16 > heldId && !wrappedId; --id)
-            if (QAccessibleInterface* other = QAccessible::accessibleInterface(id); other && other != held && other->object() == &button)
-                wrappedId = id;
-        QVERIFY(wrappedId);
+        QAccessibleInterface* wrapped = wrappedBy(held);
+        QVERIFY(wrapped);
+        const QAccessible::Id wrappedId = QAccessible::uniqueId(wrapped);
         for (QAccessible::Id id : wrappedFirst ? QList{wrappedId, heldId} : QList{heldId, wrappedId})
             QAccessible::deleteAccessibleInterface(id);
         QVERIFY(!QAccessible::accessibleInterface(heldId));
@@ -283,12 +291,7 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         QVERIFY(iface);
         QCOMPARE(iface->role(), mainWindow ? QAccessible::Window : QAccessible::Dialog);
-        const QAccessible::Id id = QAccessible::uniqueId(iface);
-        // The interface it wraps is registered for the same window just before it.
-        QAccessibleInterface* wrapped = nullptr;
-        for (QAccessible::Id other = id - 1; other + 16 > id && !wrapped; --other)
-            if (QAccessibleInterface* i = QAccessible::accessibleInterface(other); i && i != iface && i->object() == w)
-                wrapped = i;
+        QAccessibleInterface* wrapped = wrappedBy(iface);
         QVERIFY(wrapped);
         QCOMPARE(wrapped->role(), iface->role());
     }

@@ -47,7 +47,6 @@
 #include "windows/frmStart.h"
 #include "windows/frmTopHorses.h"
 #include "ui/translation.h"
-#include "app/game.h"
 
 using namespace gx;
 

@@ -511,6 +511,11 @@ class RaceCycle(EarWalk):
         check(re.search(r" Human 2 .+ Computer 1 .+ Computer 2 .+ dollars\.$", self.results),
               "everybody's settlement: %r" % self.results)
 
+    def back_at_betting(self):
+        """The betting window again, its name said as it takes the focus back from a side window
+        or a box (Orca 48 says only the control the focus comes to)."""
+        self.p.hear_unless_newer(r"^Betting(?: frame)?\.?$", "the betting window again")
+
     def side_windows_by_ear(self):
         """The high score list shown and added to, the side windows, the list cleared."""
         p, game = self.p, self.game
@@ -518,13 +523,13 @@ class RaceCycle(EarWalk):
         p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
         self.audit("high score")
         p.keys("Return")
-        p.hear(r"^Betting(?: frame)?\.?$")
+        self.back_at_betting()
         # Adding to the high score is heard with who went in and with how much (a tie of the
         # richest adds nobody, and says so).
         p.menu("alt+f", "a", r"^alert (High Score Adding - successful: .+ with -?\d+ dollars\.|Two or more Players)",
                "high score add")
         p.keys("Return")
-        p.hear(r"^Betting(?: frame)?\.?$")
+        self.back_at_betting()
         # The side windows: help (its scroll bar), info, top horses, the player names dialog.
         for menu, item, heard, where in (("alt+question", "h", r"^Help Index dialog", "help"),
                                          ("alt+question", "i", r"^Info dialog", "info"),
@@ -554,12 +559,12 @@ class RaceCycle(EarWalk):
             else:
                 word_moves(p, "Player One:")
                 game.close_box(game.focused())
-            p.hear(r"^Betting( frame)?\.?$")
+            self.back_at_betting()
         # The high score list cleared; its box answered by an assistive press, as a switch or
         # voice control answers it.
         p.menu("alt+f", "c", r"^alert High Score Clearing - successful", "high score clear")
         answer(game, "High Score Clearing - successful ")
-        p.hear(r"^Betting(?: frame)?\.?$")
+        self.back_at_betting()
 
 
 class Bankrupt(EarWalk):

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +81,21 @@ QImage painted(const QString& resource, QSize size)
 class tst_PictureCache : public QObject {
     Q_OBJECT
 private slots:
+    // The game's own resources are packed by zlib, which Qt has in use at every start, or not
+    // at all: one packed by zstd would bring that decompressor into the game's memory with it.
+    void noResourceNeedsZstd()
+    {
+        int seen = 0;
+        for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString name = it.next();
+            if (name.startsWith(QLatin1String(":/qt-project.org/")))
+                continue; // Qt's own
+            ++seen;
+            QVERIFY2(QResource(name).compressionAlgorithm() != QResource::ZstdCompression, qPrintable(name));
+        }
+        QVERIFY(seen > 0);
+    }
+
     // Each test case has a cache folder of its own.
     void init()
     {

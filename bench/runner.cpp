@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cmath>
 #include <cstdio>
@@ -73,7 +74,7 @@ std::string spread(Stats s, const char* unit, int decimals = 1)
 }
 
 struct Options {
-    int runs = 7;       // start-up runs of each program
+    int runs = 9;       // rounds of the start-ups (a multiple of three: each case goes first as often)
     int cycles = 3;     // whole race cycles for the memory figure
     int waitRounds = 3; // rounds over every window that waits
     int waitSeconds = 4;
@@ -384,63 +385,75 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
         // One warm-up of each, not counted: it fills the disk cache with the libraries.
         runner.run("bench_bare", {}, p, 30);
         runner.run("bench_startup", {}, p, 30);
-        std::vector<double> bare, game, ratios, bareRss, bareAnon, bareFile;
+        // Rounds of the three starts, the bare label, the game with its pictures kept and a
+        // player's first start (no pictures kept yet), each round in another order: the three
+        // take the first, the second and the last turn equally often, so that neither a drift
+        // of the machine's speed nor the turn after another benchmark falls on one case alone.
+        enum class Start { bare, kept, first };
+        std::vector<double> bare, game, first, ratios, firstRatios, bareRss, bareAnon, bareFile;
         for (int i = 0; i < opt.runs; ++i) {
-            // In turn, so that a drift of the machine's speed falls on both alike.
-            const RunResult b = runner.run("bench_bare", {}, p, 30);
-            const RunResult g = runner.run("bench_startup", {}, p, 30);
-            if (b.ok && !std::isnan(b.paintedMs)) {
-                bare.push_back(b.paintedMs);
-                bareRss.push_back(b.maxRssKb / 1024.0);
-                const auto m = memoryAt(b, "painted");
-                if (m.size() >= 4) {
-                    bareAnon.push_back(m[2] / 1024.0);
-                    bareFile.push_back(m[3] / 1024.0);
+            std::array<Start, 3> order = {Start::bare, Start::kept, Start::first};
+            std::rotate(order.begin(), order.begin() + i % 3, order.end());
+            double b = NAN, k = NAN, f = NAN;
+            for (Start start : order) {
+                if (start == Start::first)
+                    runner.forgetPictures();
+                const RunResult r = runner.run(start == Start::bare ? "bench_bare" : "bench_startup", {}, p, 30);
+                if (!r.ok || std::isnan(r.paintedMs))
+                    continue;
+                (start == Start::bare ? b : start == Start::kept ? k : f) = r.paintedMs;
+                if (start == Start::bare) {
+                    bareRss.push_back(r.maxRssKb / 1024.0);
+                    const auto m = memoryAt(r, "painted");
+                    if (m.size() >= 4) {
+                        bareAnon.push_back(m[2] / 1024.0);
+                        bareFile.push_back(m[3] / 1024.0);
+                    }
                 }
             }
-            if (g.ok && !std::isnan(g.paintedMs))
-                game.push_back(g.paintedMs);
-            if (b.ok && g.ok && !std::isnan(b.paintedMs) && !std::isnan(g.paintedMs))
-                ratios.push_back(g.paintedMs / b.paintedMs);
+            if (!std::isnan(b))
+                bare.push_back(b);
+            if (!std::isnan(k))
+                game.push_back(k);
+            if (!std::isnan(f))
+                first.push_back(f);
+            if (!std::isnan(b) && !std::isnan(k))
+                ratios.push_back(k / b);
+            if (!std::isnan(b) && !std::isnan(f))
+                firstRatios.push_back(f / b);
         }
         const Stats r = stats(ratios);
         rows.push_back({"1. start-up to start window painted, " + p.name, spread(stats(game), "ms"),
                         spread(stats(bare), "ms") + " bare label", spread(r, "x", 2), "<= 1.2x",
                         verdict(r.empty() ? std::nullopt : std::optional(r.median <= 1.2))});
-        // The very first start, with no pictures kept yet: it draws them and keeps them.
-        std::vector<double> first, firstRatios;
-        for (int i = 0; i < opt.runs; ++i) {
-            const RunResult b = runner.run("bench_bare", {}, p, 30);
-            runner.forgetPictures();
-            const RunResult g = runner.run("bench_startup", {}, p, 30);
-            if (g.ok && !std::isnan(g.paintedMs))
-                first.push_back(g.paintedMs);
-            if (b.ok && g.ok && !std::isnan(b.paintedMs) && !std::isnan(g.paintedMs))
-                firstRatios.push_back(g.paintedMs / b.paintedMs);
-        }
         const Stats fr = stats(firstRatios);
         rows.push_back({"1. the same, first start (no pictures kept yet), " + p.name, spread(stats(first), "ms"),
                         "bare label as above", spread(fr, "x", 2), "<= 1.2x",
                         verdict(fr.empty() ? std::nullopt : std::optional(fr.median <= 1.2))});
 
         // A player's first race cycle draws its pictures and keeps them; every later one reads
-        // them back. Both in turn, as the start-ups are.
+        // them back. Both in turn, which of them goes first changing from round to round; a
+        // kept cycle reads what the cycle before it kept.
         std::vector<double> rss, firstRss, cycleMs, anon, file;
         runner.run("bench_cycle", {}, p, 120);
         for (int i = 0; i < opt.cycles; ++i) {
-            runner.forgetPictures();
-            const RunResult d = runner.run("bench_cycle", {}, p, 120);
-            if (d.ok)
-                firstRss.push_back(d.maxRssKb / 1024.0);
-            const RunResult c = runner.run("bench_cycle", {}, p, 120);
-            if (!c.ok)
-                continue;
-            rss.push_back(c.maxRssKb / 1024.0);
-            cycleMs.push_back(c.paintedMs);
-            const auto m = memoryAt(c, "next-race");
-            if (m.size() >= 4) {
-                anon.push_back(m[2] / 1024.0);
-                file.push_back(m[3] / 1024.0);
+            for (const bool firstCycle : {i % 2 == 0, i % 2 != 0}) {
+                if (firstCycle)
+                    runner.forgetPictures();
+                const RunResult c = runner.run("bench_cycle", {}, p, 120);
+                if (!c.ok)
+                    continue;
+                if (firstCycle) {
+                    firstRss.push_back(c.maxRssKb / 1024.0);
+                    continue;
+                }
+                rss.push_back(c.maxRssKb / 1024.0);
+                cycleMs.push_back(c.paintedMs);
+                const auto m = memoryAt(c, "next-race");
+                if (m.size() >= 4) {
+                    anon.push_back(m[2] / 1024.0);
+                    file.push_back(m[3] / 1024.0);
+                }
             }
         }
         const Stats ref = stats(bareRss);

@@ -223,6 +223,19 @@ jedem Qt-Programm.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Untermenü, Pfeil rechts öffnet es</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -251,6 +264,14 @@ jedem Qt-Programm.</translation>
         <source>%1 is written as %2.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 wird als %2 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Das Spiel endet. Auf Wiedersehen.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +701,11 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, kein Spiel</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Eingabe zeigt die Info. Die Menüs öffnen sich mit Alt.</translation>
     </message>
 </context>
 <context>

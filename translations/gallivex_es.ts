@@ -223,6 +223,19 @@ como en cualquier programa Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menú %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>submenú, la flecha derecha lo abre</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -251,6 +264,14 @@ como en cualquier programa Qt.</translation>
         <source>%1 is written as %2.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 se escribe como %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>El juego termina. ¡Adiós!</translation>
     </message>
 </context>
 <context>
@@ -679,6 +700,11 @@ Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tien
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, sin partida</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Intro muestra la información. Los menús se abren con Alt.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,19 @@ comme dans tout programme Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>sous-menu, la flèche droite l&apos;ouvre</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -251,6 +264,14 @@ comme dans tout programme Qt.</translation>
         <source>%1 is written as %2.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 s&apos;écrit %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>La partie se termine. Au revoir.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +700,11 @@ Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout un
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, aucune partie</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Entrée affiche les informations. Les menus s&apos;ouvrent avec Alt.</translation>
     </message>
 </context>
 <context>

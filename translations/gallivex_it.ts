@@ -223,6 +223,19 @@ ogni programma Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>sottomenu, la freccia destra lo apre</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -251,6 +264,14 @@ ogni programma Qt.</translation>
         <source>%1 is written as %2.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 si scrive %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Il gioco finisce. Arrivederci.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +700,11 @@ Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o h
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, nessuna partita</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Invio mostra le informazioni. I menu si aprono con Alt.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,19 @@ in elk Qt-programma.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>submenu, pijl-rechts opent het</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -251,6 +264,14 @@ in elk Qt-programma.</translation>
         <source>%1 is written as %2.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 wordt geschreven als %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Het spel eindigt. Tot ziens.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +701,11 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, geen spel</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Enter toont de info. De menu’s openen met Alt.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,19 @@ w każdym programie Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>podmenu, strzałka w prawo je otwiera</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -253,6 +266,14 @@ w każdym programie Qt.</translation>
         <source>%1 is written as %2.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 zapisano jako %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Gra się kończy. Do widzenia.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +708,11 @@ Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translatio
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, brak gry</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Enter pokazuje informacje. Menu otwierają się klawiszem Alt.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,19 @@ como em qualquer programa Qt.</translation>
     </message>
 </context>
 <context>
+    <name>gx::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>submenu, Right opens it</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>submenu, a seta para a direita o abre</translation>
+    </message>
+</context>
+<context>
     <name>gx::Messages</name>
     <message>
         <source>OK</source>
@@ -251,6 +264,14 @@ como em qualquer programa Qt.</translation>
         <source>%1 is written as %2.</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
         <translation>%1 é escrito como %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gx::Shell</name>
+    <message>
+        <source>The game ends. Good bye.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>O jogo termina. Até logo.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +701,11 @@ Como encontrá-los está explicado no arquivo readme.</translation>
     <message>
         <source>Gallivex, no game</source>
         <translation>Gallivex, sem jogo</translation>
+    </message>
+    <message>
+        <source>Enter shows the info. The menus open with Alt.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Enter mostra as informações. Os menus abrem com Alt.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@ from glyphs import text_path
 from horses import horse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STENCIL = os.path.join(HERE, "..", "fonts", "SairaStencilOne-Regular.woff2")
+STENCIL = os.path.join(HERE, "..", "fonts", "SairaStencilOne-Regular.ttf")
 
 
 def title(text, x, y, size, pid, skew=0.22):

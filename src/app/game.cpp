@@ -4,6 +4,7 @@
 
 #include "state/statefiles.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/frontrequests.h"
 #include "ui/picture.h"
 #include "ui/translation.h"

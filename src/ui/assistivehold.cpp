@@ -15,7 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "gametimer.h"
+#include "menuspeech.h"
+#include "modalguard.h"
 
 namespace gx {
 
@@ -93,7 +94,14 @@ public:
     QAccessibleInterface* child(int index) const override { return adopt(inner_->child(index)); }
     int childCount() const override { return inner_->childCount(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return inner_->indexOfChild(unwrap(child)); }
-    QString text(QAccessible::Text t) const override { return inner_->text(t); }
+    QString text(QAccessible::Text t) const override
+    {
+        // The toolkit gives a menu item no description; the game's are read from the item.
+        if (t == QAccessible::Description)
+            if (const auto* item = qobject_cast<const QAction*>(object_.data()))
+                return spokenDescription(item);
+        return inner_->text(t);
+    }
     void setText(QAccessible::Text t, const QString& text) override { inner_->setText(t, text); }
     QRect rect() const override { return inner_->rect(); }
     QAccessible::Role role() const override { return inner_->role(); }

@@ -7,9 +7,9 @@
 // destroyed under its own box). While a box is open, an action on a control, a menu item or a
 // window outside the box does nothing, as a click there would; the box's own buttons act.
 //
-// The hook is an accessibility factory, installed once (BoxMessages does it): for buttons,
-// menu bars, menus and their items, scroll bars and sliders, and the game's windows, it wraps
-// the interface Qt (or a later factory) builds and passes everything through except the
+// The hook is an accessibility factory, installed once (installAccessibility() does it, after
+// the game's own factory): for buttons, menu bars, menus and their items, scroll bars and
+// sliders, and the game's windows, it wraps the interface Qt (or the game's factory) builds and passes everything through except the
 // actions and value changes, which it holds off under a box. Text boxes are left to whichever
 // interface the game gives them; an action of theirs that changes their text should ask
 // assistiveActionHeld() first.

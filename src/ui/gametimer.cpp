@@ -1,5 +1,7 @@
 #include "gametimer.h"
 
+#include "modalguard.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,7 +11,6 @@
 namespace gx {
 
 namespace {
-int openBoxes = 0;
 std::vector<QPointer<GameTimer>> dueTimers;
 QPointer<QWidget> runningPassWindow;
 
@@ -32,6 +33,7 @@ private:
     QPointer<QWidget> outer_;
 };
 std::vector<GameTimer*> restingTimers; // each leaves the list as it stops resting or is deleted
+std::vector<GameTimer*> allTimers;     // each leaves the list as it is deleted
 } // namespace
 
 QWidget* GameTimer::passWindow()
@@ -48,11 +50,19 @@ GameTimer::GameTimer(QObject* parent, int intervalMs, bool running) : QObject(pa
     connect(&timer_, &QTimer::timeout, this, &GameTimer::fire);
     if (running)
         timer_.start();
+    allTimers.push_back(this);
 }
 
 GameTimer::~GameTimer()
 {
     endRest();
+    std::erase(allTimers, this);
+}
+
+void GameTimer::stopAll()
+{
+    for (GameTimer* timer : allTimers)
+        timer->stop();
 }
 
 void GameTimer::start()
@@ -86,7 +96,7 @@ void GameTimer::rest()
     resting_ = true;
     restingTimers.push_back(this);
     // Had it run on, it would fall due while the box is open.
-    if (openBoxes > 0)
+    if (ModalGuard::anyOpen())
         markDue();
 }
 
@@ -116,7 +126,7 @@ void GameTimer::markDue()
 
 void GameTimer::fire()
 {
-    if (openBoxes > 0) {
+    if (ModalGuard::anyOpen()) {
         // Its pass waits for the box; meanwhile its clock stops, so the box wakes nobody.
         timer_.stop();
         held_ = true;
@@ -132,7 +142,7 @@ void GameTimer::fireDue()
     if (!due_)
         return;
     due_ = false;
-    if (openBoxes > 0) {
+    if (ModalGuard::anyOpen()) {
         // Another box opened before this pass came round: it waits for that one too.
         markDue();
         return;
@@ -147,18 +157,15 @@ void GameTimer::fireDue()
     }
 }
 
-ModalGuard::ModalGuard()
+void GameTimer::boxesOpened()
 {
     // A resting timer would have fallen due while the box is open, had it been running.
-    if (openBoxes++ == 0)
-        for (GameTimer* timer : restingTimers)
-            timer->markDue();
+    for (GameTimer* timer : restingTimers)
+        timer->markDue();
 }
 
-ModalGuard::~ModalGuard()
+void GameTimer::boxesClosed()
 {
-    if (--openBoxes > 0)
-        return;
     // Each timer that fell due while boxes were open fires once, queued, so it runs after
     // the handler that showed the box has returned. A timer whose window has closed is gone.
     std::vector<QPointer<GameTimer>> due;
@@ -170,11 +177,6 @@ ModalGuard::~ModalGuard()
                     t->fireDue();
             });
     }
-}
-
-bool ModalGuard::anyOpen()
-{
-    return openBoxes > 0;
 }
 
 } // namespace gx

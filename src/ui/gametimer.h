@@ -1,4 +1,4 @@
-// A game timer: a QTimer that keeps still while a message box is open.
+// A game timer: a QTimer that keeps still while a message box is open (a ModalGuard is held).
 //
 // One handler at a time: while a box is open no timer pass of the game starts; a timer that
 // fell due meanwhile fires once after the last box has closed, after the handler that showed
@@ -52,6 +52,8 @@ public:
     bool isHeld() const { return held_; }
     // Milliseconds until the next pass of a running timer; -1 when resting, held or stopped.
     int remainingTime() const { return timer_.remainingTime(); }
+    // Stops every game timer there is: the game is ending, and no pass may run on meanwhile.
+    static void stopAll();
 
 signals:
     void timeout();
@@ -61,22 +63,15 @@ private:
     void fireDue();
     void markDue();
     void endRest();
+    // The first box has opened: a resting timer would have fallen due under it, had it run.
+    static void boxesOpened();
+    // The last box has closed: each timer that fell due meanwhile fires once.
+    static void boxesClosed();
     QTimer timer_;
     bool due_ = false;
     bool resting_ = false;
     bool held_ = false;
     friend class ModalGuard;
-};
-
-// Held around every modal box: while one is held, game timers keep still.
-class ModalGuard {
-public:
-    ModalGuard();
-    ~ModalGuard();
-    ModalGuard(const ModalGuard&) = delete;
-    ModalGuard& operator=(const ModalGuard&) = delete;
-    // True while any box is open.
-    static bool anyOpen();
 };
 
 } // namespace gx

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/look.h"
 
 #include <QPoint>

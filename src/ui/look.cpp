@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
+#include <QResource>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,8 +29,12 @@ void loadFonts()
 {
     if (!stencilFamily.isEmpty())
         return;
-    for (const char* file : {":/fonts/SairaStencilOne-Regular.woff2", ":/fonts/SairaStencilOne-Regular.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // The face is compiled in uncompressed: given its bytes where they stand, the font
+    // engine reads the program's own pages and no copy of the face is made.
+    const QResource face(QStringLiteral(":/fonts/SairaStencilOne-Regular.ttf"));
+    if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size());
+        const int id = QFontDatabase::addApplicationFontFromData(bytes);
         if (id >= 0) {
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
             if (!families.isEmpty()) {

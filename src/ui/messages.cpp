@@ -7,8 +7,8 @@
 #include <QPointer>
 
 #include "accessibility.h"
-#include "assistivehold.h"
 #include "gametimer.h"
+#include "modalguard.h"
 
 namespace gx {
 
@@ -115,11 +115,6 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
     return static_cast<QMessageBox::StandardButton>(answer);
 }
 } // namespace
-
-BoxMessages::BoxMessages()
-{
-    holdAssistiveActionsUnderBoxes();
-}
 
 void BoxMessages::info(const QString& text, const QString& title)
 {

@@ -18,10 +18,10 @@ public:
 };
 
 // Application-modal QMessageBox boxes that keep the game's timers still while they are open,
-// and hold off what assistive technology does to the windows below them.
+// and, with the hold that installAccessibility() installs, keep what assistive technology does
+// to the windows below them from happening.
 class BoxMessages : public Messages {
 public:
-    BoxMessages();
     void info(const QString& text, const QString& title = QString()) override;
     void tell(const QString& text, const QString& spoken) override;
     bool ask(const QString& text) override;

@@ -14,7 +14,7 @@
 #include <bit>
 #include <utility>
 
-#include "accessibility.h"
+#include "announcer.h"
 
 namespace gx {
 

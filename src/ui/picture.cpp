@@ -1,10 +1,12 @@
 // Pictures: SVG resources drawn once per size, kept as pixels across runs; they take clicks.
 #include "picture.h"
+
 #include "picturecache.h"
 #include "svgpicture.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -46,8 +48,9 @@ void keepLater(const QByteArray& key, const QImage& image)
     unkept().emplace_back(key, image);
 }
 
-// The first window's pictures at the usual scale come drawn by the build (assets/), so that
-// even a player's first start draws no SVG before that window shows.
+// The windows' pictures at the usual scale come drawn by the build (assets/), so that even a
+// player's first start and first race draw no SVG: no SVG renderer, no gradient tables and no
+// drawing of paths in the game's memory for them.
 QImage drawnByTheBuild(const QString& resource, QSize pixels, qreal ratio)
 {
     if (ratio != 1.0 || !resource.startsWith(QStringLiteral(":/")))
@@ -143,6 +146,17 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void Picture::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier
+        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace gx

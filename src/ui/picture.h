@@ -20,6 +20,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A picture that takes the focus is pressed by Enter and Space as by a click.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString resource_;

@@ -1,8 +1,14 @@
 #include "shell.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include "accessibility.h"
+#include "announcer.h"
+#include "gametimer.h"
+#include "modalguard.h"
 
 #include <algorithm>
 
@@ -46,8 +52,52 @@ bool Shell::anyOpen() const
     return false;
 }
 
+Shell::~Shell() = default;
+
 void Shell::exitGame()
 {
+    if (ending())
+        return;
+    QWidget* front = frontWindow();
+    if (!screenReaderListens() || !front) {
+        closeAll();
+        return;
+    }
+    // A word before the game ends, said by the window in front, which stays as it is meanwhile:
+    // the game stands still first, so no betting timer runs on under the good-bye.
+    ending_ = true;
+    GameTimer::stopAll();
+    endingHold_ = std::make_unique<ModalGuard>();
+    qApp->installEventFilter(this);
+    //: Spoken by a screen reader, never shown.
+    const QString goodBye = tr("The game ends. Good bye.");
+    Announcer::of(front)->say(goodBye);
+    QTimer::singleShot(Announcer::speakingTime(goodBye) + endingMargin, this, &Shell::closeAll);
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event)
+{
+    // While the good-bye is said, no key, click or shortcut reaches the game.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+void Shell::closeAll()
+{
+    if (ended_)
+        return;
+    qApp->removeEventFilter(this);
     for (auto& [kind, window] : windows_) {
         if (window) {
             window->hide();
@@ -55,10 +105,9 @@ void Shell::exitGame()
         }
     }
     windows_.clear();
-    if (!ended_) {
-        ended_ = true;
-        emit gameEnded();
-    }
+    ended_ = true;
+    emit gameEnded();
+    endingHold_.reset();
 }
 
 void Shell::noteUsed(QWidget* window)
@@ -76,13 +125,19 @@ void Shell::toFront(QWidget* window)
     window->activateWindow();
 }
 
-void Shell::bringToFront()
+QWidget* Shell::frontWindow() const
 {
     const auto front = std::find_if(used_.rbegin(), used_.rend(),
                                     [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
-    if (front == used_.rend())
+    return front == used_.rend() ? nullptr : front->data();
+}
+
+void Shell::bringToFront()
+{
+    QWidget* front = frontWindow();
+    if (!front)
         return;
-    toFront(*front);
+    toFront(front);
     // A box stays above the window it asks over; the game waits for its answer.
     if (QWidget* box = QApplication::activeModalWidget()) {
         box->raise();

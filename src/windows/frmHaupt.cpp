@@ -20,6 +20,7 @@
 #include "ui/messages.h"
 #include "rules/random.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/shell.h"
 #include "ui/translation.h"
 

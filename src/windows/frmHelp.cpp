@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 
 #include "rules/bets.h"
+#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/look.h"
 #include "frmHaupt.h"
 

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "ui/gamewindow.h"
-#include "ui/accessibility.h"
+#include "ui/readingtext.h"
 #include "ui/picture.h"
 
 namespace gx {

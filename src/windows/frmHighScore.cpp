@@ -2,7 +2,7 @@
 #include "frmHighScore.h"
 
 #include "state/statefiles.h"
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/escapekey.h"
 #include "ui/look.h"
 #include "ui/translation.h"

@@ -1,7 +1,7 @@
 // The info window: fixed text; OK, Enter or the close box close it (Escape does not).
 #include "frmInfo.h"
 
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 
 #include "ui/look.h"
 

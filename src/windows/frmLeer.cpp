@@ -20,6 +20,12 @@ frmLeer::frmLeer(Context& context) : GameWindow(context, gameCaption(), true)
     Line2 = frame.Line2;
     Image1 = frame.Image1;
     connect(Image1, &Picture::clicked, this, &frmLeer::Image1_Click);
+    // The one control of the window holds the focus, so that a player who comes here (after the
+    // start, a lost game or the menus) is somewhere, and Enter shows the info as a click does.
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    //: Spoken by a screen reader, never shown.
+    Image1->setAccessibleDescription(tr("Enter shows the info. The menus open with Alt."));
+    Image1->setFocus();
 }
 
 void frmLeer::Image1_Click()

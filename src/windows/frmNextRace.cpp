@@ -5,7 +5,7 @@
 #include "rules/random.h"
 #include "rules/venues.h"
 #include "state/statefiles.h"
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/translation.h"

@@ -8,6 +8,7 @@
 #include "rules/venues.h"
 #include "state/statefiles.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/translation.h"
@@ -231,7 +232,7 @@ void frmRennen::sayFinish()
                                   QString::fromLatin1(race.order[2]));
     Announcer::of(this)->say(said);
     sinceFinishSaid_.start();
-    finishSpeakingTime_ = int(said.size()) * spokenMsPerCharacter;
+    finishSpeakingTime_ = Announcer::speakingTime(said);
 }
 
 int frmRennen::resultsWait() const

@@ -50,8 +50,6 @@ public slots:
     void tmrSchlusszeit_Timer();
 
 public:
-    // A screen reader at its usual pace, names and numbers with their pauses: about 10 characters a second.
-    static constexpr int spokenMsPerCharacter = 100;
     // Draws the finish line once more at each tick, over the horses.
     void bline();
 

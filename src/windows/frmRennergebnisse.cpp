@@ -8,7 +8,7 @@
 
 #include "frmNextRace.h"
 #include "state/statefiles.h"
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/translation.h"

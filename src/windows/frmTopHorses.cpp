@@ -1,7 +1,7 @@
 // The top horses window: a fixed table of best times, ruled into five columns.
 #include "frmTopHorses.h"
 
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 
 #include <QPainter>
 

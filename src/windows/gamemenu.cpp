@@ -15,6 +15,7 @@
 #include "frmSelectingNames.h"
 #include "frmTopHorses.h"
 #include "state/statefiles.h"
+#include "ui/menuspeech.h"
 #include "ui/messages.h"
 #include "ui/shell.h"
 
@@ -98,6 +99,7 @@ GameMenu::GameMenu(Context& context, QWidget* window, Host host)
     connect(mnuHelpIndex, &QAction::triggered, this, [this] { ctx_.shell.open<frmHelp>(); });
     connect(mnuInfo, &QAction::triggered, this, [this] { ctx_.shell.open<frmInfo>(); });
 
+    nameMenusAloud(bar);
     markSpeed(state::readSpeed());
     markChoosing(state::readChoosingMode());
 }

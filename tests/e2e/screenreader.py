@@ -103,6 +103,10 @@ class Orca:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.proc = None
         self.read = 0  # how many phrases of the log the test has taken
+        # Orca's major version: 43 on Debian 12, 48 on Debian 13.
+        version = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "orca"],
+                                 capture_output=True, text=True).stdout
+        self.version = int(re.match(r"\d*", version).group(0) or 0)
 
     def start(self):
         prefs = os.path.join(self.home, "prefs")
@@ -169,6 +173,31 @@ class Orca:
             return False
         try:
             wait_until(what or "Orca to say %r" % pattern, look, timeout=timeout, interval=0.1)
+        except GameError as e:
+            raise GameError("%s; Orca said meanwhile: %r" % (e, self.spoken()[self.read:]))
+        return found
+
+    def wait_said_all(self, patterns, timeout=20):
+        """Waits until each regex has matched a phrase said since the last taken one, in any order
+        (Orca 48 may say a box before the news of the one just answered); returns the phrases said
+        up to the last of them and marks them taken."""
+        regexes = [re.compile(p) for p in patterns]
+        found = []
+        def look():
+            said = self.spoken()
+            left, last = list(regexes), None
+            for i in range(self.read, len(said)):
+                hit = next((r for r in left if r.search(said[i])), None)
+                if hit:
+                    left.remove(hit)
+                    last = i
+                    if not left:
+                        found[:] = said[self.read:last + 1]
+                        self.read = last + 1
+                        return True
+            return False
+        try:
+            wait_until("Orca to say each of %r" % patterns, look, timeout=timeout, interval=0.1)
         except GameError as e:
             raise GameError("%s; Orca said meanwhile: %r" % (e, self.spoken()[self.read:]))
         return found

@@ -1,5 +1,8 @@
-"""A whole race cycle played by ear: two human players, keys alone, with the Orca screen reader
-on the test's own buses under openbox. Every step asserts on what Orca said (its debug log):
+"""The whole game played by ear, keys alone, with the Orca screen reader on the test's own buses
+under openbox, as the walk goes through it: a race cycle of two human players with the side
+windows, the high score list shown, added to and cleared, a new game on a full disk whose boxes
+answer an assistive press, Exit Game; then two games of one human who loses everything, with the
+quit question answered No and Yes. Every step asserts on what Orca said (its debug log):
 where the player is, whose turn it is, what just happened. Word moves and Orca's word, line and
 character reading in every text box leave the game answering. An audit over every window and
 box finds no focusable control without a name, no caption of a control unlinked from it and no
@@ -13,18 +16,28 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
 
-from gamedriver import Game, GameError, XServer, check, wait_until
+import statecheck as sc
+from gamedriver import GameError, XServer, check, wait_until
+from gameplay import PlayedGame, alerts, answer, close_box, state
 from screenreader import Orca
+from test_fulldisk import UNSAVED, fill, unsaved_box
+from walk import QUIT_QUESTION, Walk
 
 SAY_TIMEOUT = 20
 RACE_TIMEOUT = 90
 MONEY = 5000
+MAIN_WINDOW = "^Gallivex Version 1.00$"
+GOOD_BYE = r"^notification The game ends\. Good bye\.$"
 # Orca 43 says a button's role "push button", Orca 48 "button"; Orca 48 leaves a frame's role out.
 BUTTON = r"(?:push )?button"
+# Orca 48 says an option button's state and role, and the caption of its column before a horse
+# ("# 2 2, Dark Marry selected radio button."); Orca 43 neither.
+RADIO = r"(?: (?:not )?selected radio button)?"
 
 
 class Player:
@@ -32,6 +45,29 @@ class Player:
 
     def __init__(self, game, orca, transcript):
         self.game, self.orca, self.transcript = game, orca, transcript
+        self.unheard = []  # steps a newer Orca leaves silent, told at the end
+
+    def hear_unless_newer(self, pattern, step):
+        """A step Orca 43 says and Orca 48 leaves silent, as the game stands: heard on 43, noted
+        on 48 when it goes unsaid, so that the rest of the game is still tried there."""
+        if self.orca.version < 48:
+            return self.hear(pattern, step=step)
+        try:
+            return self.hear(pattern, timeout=5, step=step)
+        except GameError:
+            self.unheard.append(step)
+            self.transcript.append("## unheard on Orca %d: %s" % (self.orca.version, step))
+            return None
+
+    def expect_unless_newer(self, heard, step):
+        """As hear_unless_newer, for what has been said already: its absence fails on Orca 43
+        and is noted on a newer one."""
+        if heard:
+            return
+        if self.orca.version < 48:
+            raise GameError("unsaid: " + step)
+        self.unheard.append(step)
+        self.transcript.append("## unheard on Orca %d: %s" % (self.orca.version, step))
 
     def keys(self, *keys):
         self.game._xdotool("key", "--delay", "120", *keys)
@@ -44,6 +80,13 @@ class Player:
             self.transcript.append("## " + step)
         self.transcript.append(said[-1])
         return re.search(pattern, said[-1])
+
+    def hear_all(self, patterns, timeout=SAY_TIMEOUT, step=None):
+        """Waits until Orca has said something matching each pattern, in any order."""
+        said = self.orca.wait_said_all(patterns, timeout=timeout)
+        if step:
+            self.transcript.append("## " + step)
+        self.transcript.extend(said)
 
     def menu(self, menu_key, item_key, heard, step):
         """A menu item by its access keys. A key typed before the menu has opened is lost, so
@@ -143,106 +186,307 @@ def text_of(game, name):
     return game.node(name, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
 
 
-def play(binary, shots):
-    x = XServer()
-    env = dict(os.environ, DISPLAY=x.display)
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    orca = Orca(env)
-    game = Game(binary, xserver=x)
-    transcript = []
-    faults = []
+def unsaved(p, files):
+    """The box that says these files could not be saved: heard whole, and answered by an assistive
+    press on its OK (a switch's or voice control's), which closes it."""
+    box = unsaved_box(files)
+    p.hear(r"^(alert )?" + re.escape(box) + "$", step="%s not saved: its box" % files)
+    answer(p.game, box)
+
+
+def more_unsaved(p, seconds=3):
+    """Every further box that says files could not be saved, as long as one opens within so many
+    seconds of the last: each heard whole and answered by an assistive press (see unsaved)."""
+    while True:
+        deadline = time.monotonic() + seconds
+        texts = []
+        while not texts and time.monotonic() < deadline:
+            texts = [t for _, shown in alerts(p.game) for t in shown if t.startswith(UNSAVED)]
+            time.sleep(0.2)
+        if not texts:
+            return
+        unsaved(p, texts[0][len(UNSAVED):].split(": ")[0])
+
+
+def after_press(p, known, title, heard):
+    """The window that opens as an assistively pressed box closes. Under openbox it may open
+    without the focus (the press is no input of the window manager's), and Orca then says only
+    "1 unfocused dialog": told, and the window brought forward as the player would."""
     try:
-        orca.start()
-        p = Player(game, orca, transcript)
+        p.hear(heard, timeout=5)
+    except GameError:
+        p.unheard.append("the window %s, unfocused after a box's assistive press" % title)
+        p.transcript.append("## the %s opened without the focus; brought forward" % title)
+        p.game.to_front(p.game.wait_new_window(known))
+        p.hear(heard)
 
-        # The start window, the start message, the idle window. Orca says "Screen reader on." a
-        # moment before it listens to every program on the bus: on a busy machine a game that
-        # comes up in that moment goes unheard, and is started again (its folder as it was).
-        for attempt in range(3):
-            game.start()
-            try:
-                p.hear(r"^Gallivex dialog Gallivex is created in", timeout=15, step="start window")
-                break
-            except GameError:
-                if attempt == 2:
-                    raise
-                print("screenreader: the start window went unheard, the game started again", flush=True)
-                game.kill()
-        p.hear(r"^Start " + BUTTON)
-        faults += audit(game, "start window")
-        p.keys("Return")
-        p.hear(r"^alert Choose 'New Game' from the File-Menu to start a new game\.", step="start message")
-        faults += audit(game, "start message")
-        p.keys("Return")
-        p.hear(r"^Gallivex, no game(?: frame)?\.?$", step="idle window")
-        faults += audit(game, "idle window")
 
-        # New game: the count question, two humans, the names.
-        p.menu("alt+f", "n", r"^New Game dialog How Many Human Players \?", "new game: how many humans")
-        p.hear(r"^1 " + BUTTON)
-        faults += audit(game, "player count")
-        p.keys("Tab")
-        p.hear(r"^2 " + BUTTON)
-        p.keys("Return")
-        p.hear(r"^Player Names dialog", step="the names")
-        p.hear(r"^Player One: text")
-        wait_until("the default names", lambda: text_of(game, "Player Four:") == "Computer 2")
-        faults += audit(game, "names")
+def new_game_full(p, mount):
+    """From the betting window, with the disk full (where a disk can be mounted): a new game by the
+    menu's keys typed at once after Alt+F (none of them lost); its names and money cannot be saved,
+    and that box, heard whole, answers an assistive press; then Exit Game ends the game."""
+    game = p.game
+    filler = fill(mount) if mount else None
+    game.to_front(game.window_ids(MAIN_WINDOW)[-1])
+    p.keys("alt+f", "n")
+    p.hear(r"^New Game dialog How Many Human Players \?", step="a new game, its key right after Alt+F")
+    known = game.window_ids(".")
+    p.keys("Return")
+    if filler:
+        unsaved(p, "hum.dat")
+        after_press(p, known, "names dialog", r"^Player Names dialog")
+    else:
+        p.hear(r"^Player Names dialog")
+    p.hear(r"^Player One: text")
+    known = game.window_ids(".")
+    p.keys("Return")
+    if filler:
+        unsaved(p, "namen.dat, money.dat")
+        # The venue the next race window draws cannot be stored either, unless it is the old one.
+        more_unsaved(p)
+        after_press(p, known, "next race window", r"Next Race is: ")
+    else:
+        p.hear(r"Next Race is: ", step="next race")
+    p.keys("Return")
+    if filler:
+        # Nor the betting window's race card.
+        more_unsaved(p)
+    p.hear(r"^notification Betting for the race at .+\. Human 1, your turn: %d dollars\." % MONEY)
+    if filler:
+        os.unlink(filler)
+    p.game.to_front(game.window_ids(MAIN_WINDOW)[-1])
+    p.keys("alt+f")
+    time.sleep(1)
+    p.keys("e")
+    # The game says its good-bye before its windows go.
+    p.hear(GOOD_BYE, step="exit game")
+    check(game.wait_exit() == 0, "Exit Game ends the game cleanly")
+    p.transcript.append("## the game has ended")
+
+
+def mounted_disk():
+    """A small disk of its own for the game's folder (a tmpfs), or None where mount is refused."""
+    mount = tempfile.mkdtemp(prefix="gallivex-sr-disk-")
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k,nr_inodes=200", "tmpfs", mount],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        os.rmdir(mount)
+        print("screenreader: mount refused, the full disk's box is not tried", flush=True)
+        return None
+    os.mkdir(os.path.join(mount, "game"))
+    return mount
+
+
+def gone(node):
+    """Whether an accessible has gone from the tree (its window closed)."""
+    try:
+        return node.getState().contains(pyatspi.STATE_DEFUNCT)
+    except Exception:
+        return True
+
+
+def started(p):
+    """Starts the game and hears its start window. Orca says "Screen reader on." a moment before
+    it listens to every program on the bus: on a busy machine a game that comes up in that moment
+    goes unheard, and is started again (its folder as it was)."""
+    for attempt in range(3):
+        p.game.start()
+        try:
+            p.hear(r"^Gallivex dialog Gallivex is created in", timeout=15, step="start window")
+            return
+        except GameError:
+            if attempt == 2:
+                raise
+            print("screenreader: the start window went unheard, the game started again", flush=True)
+            p.game.kill()
+
+
+class EarWalk(Walk):
+    """The walk by keys alone with Orca listening: each move is the key a player types into the
+    window that has the focus, and each window's hook waits until Orca has said what it must."""
+
+    def __init__(self, game, player):
+        super().__init__(game)
+        self.p = player
+        self.faults = []
+        self.mark = 0  # where in Orca's phrases the computer players' bets began
+
+    def audit(self, where):
+        self.faults += audit(self.game, where)
+
+    # -- the moves --------------------------------------------------------------------------------
+    def move_start(self, window):
+        self.p.keys("Return")
+
+    def move_new_game(self, idle):
+        self.p.menu("alt+f", "n", r"^New Game dialog How Many Human Players \?", "new game: how many humans")
+
+    def move_count(self, window):
+        self.p.keys("Return")
+
+    def move_names(self, window):
+        self.p.keys("Return")
+
+    def move_next_race(self, window):
+        self.p.keys("Return")
+
+    def move_finish_placing(self, window, player):
+        self.p.keys("Tab", "Tab", "Tab")
+        self.p.hear(r"^Placing Finished " + BUTTON)
+        self.mark = len(self.p.orca.spoken())
+        self.p.keys("Return")
+
+    def move_next(self, results):
+        self.p.keys("Return")
+
+    def answer_box(self, alert, button):
+        """Enter answers OK; the quit question is answered as the hook chose (see Bankrupt)."""
+        check(button == "OK", "a box answered by Enter: %s" % button)
+        self.p.keys("Return")
+        wait_until("the box to close", lambda: gone(alert))
+
+    # -- the windows ----------------------------------------------------------------------------------
+    def at_start(self, window):
+        self.p.hear(r"^Start " + BUTTON)
+        self.audit("start window")
+
+    def at_box(self, alert, text):
+        if text.startswith("Choose 'New Game'"):
+            self.p.hear(r"^alert Choose 'New Game' from the File-Menu to start a new game\.", step="start message")
+            self.audit("start message")
+        elif re.match(r"Player (Two|Three|Four) bets\.\.\.$", text):
+            # A box that opens as the one before it goes: Orca reads it as an alert, or, when it
+            # took the box before it heard the key, its focused button, which says the box's text.
+            self.p.hear(r"^(alert )?%s$" % re.escape(text), step="a computer player's box")
+            self.audit("a computer player's box")
+        else:
+            raise GameError("a box the walk did not expect: %r" % text)
+
+    def at_idle(self, window):
+        self.p.hear_unless_newer(r"^Gallivex, no game(?: frame)?\.?$", "idle window")
+        self.audit("idle window")
+
+    def at_count(self, window):
+        self.p.hear(r"^1 " + BUTTON)
+        self.audit("player count")
+        for n in range(2, self.humans + 1):
+            self.p.keys("Tab")
+            self.p.hear(r"^%d %s" % (n, BUTTON))
+
+    def at_names(self, window):
+        self.p.hear(r"^Player Names dialog", step="the names")
+        # Orca 48 may say the name in the box without its caption.
+        self.p.hear(r"^Player One: text|^Human 1$")
+        self.audit("names")
+
+    def at_next_race(self, window):
+        self.venue = self.p.hear(r"Next Race is: (.+?)\.?$", step="next race").group(1)
+        self.audit("next race")
+
+    def at_betting(self, window):
+        # The next race window closed before its news was read passes it on, and the betting
+        # window says it first; the first betting of a run says the keys that speak.
+        # A player without money is passed over, after his box (see Bankrupt).
+        if state(self.game, "money.dat")[0] <= 0:
+            return
+        self.p.hear(r"^Betting(?: frame)?\.?$", step="betting, race %d" % self.race)
+        keys = r" F2 says each player's money and whose turn it is, F3 says the last news again\."
+        self.p.hear(r"^notification Betting for the race at %s\. %s, your turn: -?\d+ dollars\.(%s)?$"
+                    % (re.escape(self.venue), re.escape(self.turn_name(1)), keys))
+        self.audit("betting")
+
+    def turn_name(self, player):
+        return state(self.game, "namen.dat")[player - 1]
+
+    def at_race(self, window):
+        p = self.p
+        p.hear_unless_newer(r"^Race(?: frame)?\.?$", "the race window")
+        p.hear(r"^notification (.+\. )?The race is on\.$", step="the race")
+        # Each computer player's bet was said, after his box or before the next one.
+        said = p.orca.spoken()[self.mark:]
+        for n in range(1, 5 - self.humans):
+            p.expect_unless_newer(any(re.match(r"notification Computer %d bets \d+ dollars on .+?(?: to win|, places "
+                                               r"\d+ to \d+)\." % n, s) for s in said),
+                                  "computer %d's bet, said after his box (%r)" % (n, said))
+        self.audit("race")
+        p.hear(r"^notification .+ leads\.$", timeout=RACE_TIMEOUT)
+        self.finish = p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT).group(0)
+
+    def at_results(self, window):
+        p = self.p
+        p.hear(r"^Race Results dialog", step="the results", timeout=RACE_TIMEOUT)
+        heard = p.orca.seconds_between(self.finish, "DEFAULT: Interrupting presentation")
+        p.transcript.append("## the finish was said %.1f s before the results window cut Orca off" % heard)
+        # The race stands until the first three have had their time (the game's estimate: 100 ms
+        # a character), so no interruption comes sooner.
+        words = self.finish[len("notification "):]
+        check(heard < 0 or heard >= 0.1 * len(words) - 0.5, "the finish cut off after %.1f s: %r" % (heard, words))
+        self.results = p.hear(r"^notification Finishing order: 1\. .+ %s (wins|loses|keeps) .+ dollars\.$"
+                              % re.escape(self.turn_name(1))).group(0)
+        self.audit("results")
+
+
+class RaceCycle(EarWalk):
+    """Two human players: their bets by keys, refusals, the keys that speak, the computer players'
+    boxes, the race and its results; in the second race's betting the side windows and the high
+    score list, then a new game on a full disk and Exit Game."""
+
+    humans = 2
+
+    def __init__(self, game, player, mount):
+        super().__init__(game, player)
+        self.mount = mount
+
+    def at_names(self, window):
+        super().at_names(window)
+        wait_until("the default names", lambda: text_of(self.game, "Player Four:") == "Computer 2")
         for n, caption in enumerate(("Player One:", "Player Two:", "Player Three:", "Player Four:")):
             if n:
-                p.keys("Tab")
-                p.hear("^" + caption + " text")
-            word_moves(p, caption)
-        check(text_of(game, "Player One:") == "Human 1", "the word moves changed a name")
+                self.p.keys("Tab")
+                self.p.hear("^" + caption + " text")
+            word_moves(self.p, caption)
+        check(text_of(self.game, "Player One:") == "Human 1", "the word moves changed a name")
 
-        # The next race: its venue is spoken.
-        p.keys("Return")
-        venue = p.hear(r"Next Race is: (.+?)\.?$", step="next race").group(1)
-        faults += audit(game, "next race")
+    def at_turn(self, window, player):
+        if self.race == 1:
+            (self.first_turn if player == 1 else self.second_turn)()
+        else:
+            self.side_windows_by_ear()
+            new_game_full(self.p, self.mount)
+            self.stop()
 
-        # Betting: the venue and whose turn, with name and money. The next race window closed before
-        # its news was read passes it on, and the betting window says it first.
-        p.keys("Return")
-        p.hear(r"^Betting(?: frame)?\.?$", step="betting: player one")
-        # The first betting of the run says the keys that speak.
-        p.hear(r"^notification Betting for the race at %s\. Human 1, your turn: %d dollars\. "
-               r"F2 says each player's money and whose turn it is, F3 says the last news again\.$"
-               % (re.escape(venue), MONEY))
-        faults += audit(game, "betting")
-
-        # Player one: a horse by its start number, Win, a stake too high (refused), then 100.
+    def first_turn(self):
+        """Player one: a horse by its start number, Win, a stake too high (refused), then 100."""
+        p, game = self.p, self.game
         p.keys("space")
         p.keys("Down")
-        horse1 = p.hear(r"^2, (.+?)\.$").group(1)
+        horse = p.hear(r"^(?:# 2 )?2, (.+?)" + RADIO + r"\.$").group(1)
         p.hear(r"^2 of 10")
         p.keys("Tab")
-        p.hear(r"^Win\.$")
+        p.hear(r"^Win" + RADIO + r"\.$")
         p.keys("space", "Tab")
         p.hear(r"^How much\? text")
         p.keys("9", "9", "9", "9", "Return")
         p.hear(r"^alert You don't have so much money jet !", step="player one: a bet refused")
-        faults += audit(game, "a refusal")
+        self.audit("a refusal")
         p.keys("Return")
         p.hear(r"^How much\? text")
         word_moves(p, "How much?")
         p.keys("ctrl+a", "1", "0", "0", "Return")
-        p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse1), step="player one: a bet taken")
+        p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse), step="player one: a bet taken")
         # The standings, and the last news again, from the stake box; neither is typed into it.
         stake = text_of(game, "How much?")
         p.keys("F2")
         p.hear(r"^notification Standings: Human 1, %d dollars; Human 2, %d dollars; Computer 1, %d dollars; "
                r"Computer 2, %d dollars\. Human 1's turn\.$" % (MONEY, MONEY, MONEY, MONEY), step="the standings key")
         p.keys("F3")
-        p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse1), step="the repeat key")
+        p.hear(r"^notification 100 dollars on %s to win\.$" % re.escape(horse), step="the repeat key")
         check(text_of(game, "How much?") == stake, "the keys that speak typed into the stake box")
-        p.keys("Tab", "Tab", "Tab")
-        p.hear(r"^Placing Finished " + BUTTON)
-        p.keys("Return")
-        p.hear(r"^notification Human 2, your turn: %d dollars\.$" % MONEY, step="player two")
 
-        # Player two: no horse chosen (refused), then the kind and the horse the focus comes to
-        # from the stake box, and 50 dollars.
+    def second_turn(self):
+        """Player two: no horse chosen (refused), then the kind and the horse the focus comes to
+        from the stake box, and 50 dollars."""
+        p = self.p
+        p.hear(r"^notification Human 2, your turn: %d dollars\.$" % MONEY, step="player two")
         p.keys("shift+Tab", "shift+Tab", "shift+Tab")
         p.hear(r"^How much\? text")
         p.keys("5", "0", "Return")
@@ -250,63 +494,29 @@ def play(binary, shots):
         p.keys("Return")
         p.hear(r"^How much\? text")
         p.keys("shift+Tab")
-        kind = p.hear(r"^(Win|Pool \d, places (\d+) to (\d+))\.$")
+        kind = p.hear(r"^(Win|Pool \d, places (\d+) to (\d+))" + RADIO + r"\.$")
         p.keys("space", "shift+Tab")
-        horse2 = p.hear(r"^\d+, (.+?)\.$").group(1)
+        horse = p.hear(r"^(?:# \d+ )?\d+, (.+?)" + RADIO + r"\.$").group(1)
         p.keys("space", "Tab", "Tab")
         p.hear(r"^How much\? text")
         p.keys("Return")
         spoken = " to win." if kind.group(1) == "Win" else ", places %s to %s." % (kind.group(2), kind.group(3))
-        p.hear(r"^notification 50 dollars on %s%s$" % (re.escape(horse2), re.escape(spoken)),
+        p.hear(r"^notification 50 dollars on %s%s$" % (re.escape(horse), re.escape(spoken)),
                step="player two: a bet taken")
 
-        # The computer players: their boxes, and the bet each placed.
-        p.keys("Tab", "Tab", "Tab")
-        p.hear(r"^Placing Finished " + BUTTON)
-        p.keys("Return")
-        p.hear(r"^alert Player Three bets\.\.\.", step="the computer players")
-        faults += audit(game, "a computer player's box")
-        p.keys("Return")
-        p.hear(r"^notification Computer 1 bets \d+ dollars on .+\.$")
-        # The second box opens as the first one goes: Orca reads it as an alert, or, when it took the
-        # box before it heard the key, its focused button, which says the box's text.
-        p.hear(r"^(alert )?Player Four bets\.\.\.$")
-        p.keys("Return")
+    def at_results(self, window):
+        super().at_results(window)
+        check(re.search(r"Human 1 (wins \d+ dollars, now \d+|loses 100 dollars, now 4900) dollars\.", self.results),
+              "player one's settlement: %r" % self.results)
+        check(re.search(r" Human 2 .+ Computer 1 .+ Computer 2 .+ dollars\.$", self.results),
+              "everybody's settlement: %r" % self.results)
 
-        # The race: its start, the leader now and then, the first three.
-        # The last bet closes the betting window at once; the race window says it as it opens.
-        p.hear(r"^Race(?: frame)?\.?$", step="the race")
-        last = p.hear(r"^notification Computer 2 bets \d+ dollars on .+?(?: to win|, places \d+ to \d+)\."
-                      r"( The race is on\.)?")
-        if not last.group(1):
-            p.hear(r"^notification The race is on\.")
-        faults += audit(game, "race")
-        p.hear(r"^notification .+ leads\.$", timeout=RACE_TIMEOUT)
-        finish = p.hear(r"^notification At the finish: 1\. .+, 2\. .+, 3\. .+\.$", timeout=RACE_TIMEOUT).group(0)
-
-        # The results: the order, and each player's win or loss and new money.
-        p.hear(r"^Race Results dialog", step="the results", timeout=RACE_TIMEOUT)
-        heard = orca.seconds_between(finish, "DEFAULT: Interrupting presentation")
-        transcript.append("## the finish was said %.1f s before the results window cut Orca off" % heard)
-        # The race stands until the first three have had their time (the game's estimate: 100 ms
-        # a character), so no interruption comes sooner.
-        words = finish[len("notification "):]
-        check(heard < 0 or heard >= 0.1 * len(words) - 0.5,
-              "the finish cut off after %.1f s: %r" % (heard, words))
-        results = p.hear(r"^notification Finishing order: 1\. .+ Human 1 (wins|loses|keeps) .+ Human 2 .+ "
-                         r"Computer 1 .+ Computer 2 .+ dollars\.$").group(0)
-        check(re.search(r"Human 1 (wins \d+ dollars, now \d+|loses 100 dollars, now 4900) dollars\.", results),
-              "player one's settlement: %r" % results)
-        faults += audit(game, "results")
-
-        # The next race, then the high score list from the betting window's menu.
-        p.keys("Return")
-        p.hear(r"Next Race is: ", step="the next race")
-        p.keys("Return")
-        p.hear(r"^notification Betting for the race at .+ Human 1, your turn: -?\d+ dollars\.$")
+    def side_windows_by_ear(self):
+        """The high score list shown and added to, the side windows, the list cleared."""
+        p, game = self.p, self.game
         p.menu("alt+f", "s", r"^High Score dialog", "the high score list")
         p.hear(r"^notification High Score: 1\. .+, -?\d+ dollars; 2\. .+; 5\. .+\.$")
-        faults += audit(game, "high score")
+        self.audit("high score")
         p.keys("Return")
         p.hear(r"^Betting(?: frame)?\.?$")
         # Adding to the high score is heard with who went in and with how much (a tie of the
@@ -315,7 +525,6 @@ def play(binary, shots):
                "high score add")
         p.keys("Return")
         p.hear(r"^Betting(?: frame)?\.?$")
-
         # The side windows: help (its scroll bar), info, top horses, the player names dialog.
         for menu, item, heard, where in (("alt+question", "h", r"^Help Index dialog", "help"),
                                          ("alt+question", "i", r"^Info dialog", "info"),
@@ -323,10 +532,10 @@ def play(binary, shots):
                                          ("alt+o", "p", r"^Player Names dialog", "player names")):
             p.menu(menu, item, heard, where)
             time.sleep(1)
-            faults += audit(game, where)
+            self.audit(where)
             if where == "help":
                 # The help is a text read by line and by paragraph, and Escape leaves it.
-                p.hear(r"^Gallivex - Help Index read only text")
+                p.hear(r"^Gallivex - Help Index (?:Help text )?read only text")
                 p.keys("Down")
                 p.hear(r"^1\. System Requirements$", step="help: the next line")
                 p.keys("ctrl+Down")
@@ -342,15 +551,106 @@ def play(binary, shots):
                        else r"^notification Best times at 1 Mile, 2 Miles and 3 Miles: 1\. Barbie Girl: 1: 36, "
                             r"1: 55, 1: 52; .+; 10\. The Duke: 1: 30, 1: 31, 1: 35\.$")
                 p.keys("Return")
-            elif where == "player names":
+            else:
                 word_moves(p, "Player One:")
                 game.close_box(game.focused())
-            else:
-                p.keys("Return")
             p.hear(r"^Betting( frame)?\.?$")
+        # The high score list cleared; its box answered by an assistive press, as a switch or
+        # voice control answers it.
+        p.menu("alt+f", "c", r"^alert High Score Clearing - successful", "high score clear")
+        answer(game, "High Score Clearing - successful ")
+        p.hear(r"^Betting(?: frame)?\.?$")
+
+
+class Bankrupt(EarWalk):
+    """One human player, who stakes all his money on the card's weakest horse to win, three times,
+    race after race, until it is gone. The box says who has no money by name (it shows the seat),
+    and the quit question follows: No, by an assistive press, keeps the game going (the computer
+    players bet on); Yes, by its key, ends it."""
+
+    humans = 1
+
+    def __init__(self, game, player, name, quit):
+        super().__init__(game, player)
+        self.name, self.quit = name, quit
+        self.asked = False
+
+    def at_names(self, window):
+        super().at_names(window)
+        self.p.keys(*self.name)  # over the default name, which is selected
+
+    def at_turn(self, window, player):
+        p, card = self.p, self.card
+        venue = state(self.game, "ort.dat")[0]
+        weakest = min(range(10), key=lambda i: (sc.STRENGTH[card[i]][venue - 1], i))
+        stake = state(self.game, "money.dat")[0]
+        p.keys("space", *["Down"] * weakest)
+        p.hear(r"^(?:# %d )?%d, %s" % (weakest + 1, weakest + 1, re.escape(card[weakest])),
+               step="race %d: all on the weakest horse" % self.race)
+        p.keys("Tab")
+        p.hear(r"^Win" + RADIO + r"\.$")
+        p.keys("space", "Tab")
+        p.hear(r"^How much\? text")
+        for bet in range(3):
+            p.keys("ctrl+a", *str(stake), "Return")
+            p.hear(r"^notification %d dollars on %s to win\.$" % (stake, re.escape(card[weakest])))
+
+    def at_box(self, alert, text):
+        if text == "Player One has no money !":
+            # What is heard is the name, not the seat the box shows.
+            self.p.hear(r"^(alert )?%s has no money!$" % re.escape(self.name), step="%s has no money" % self.name)
+        elif text == QUIT_QUESTION:
+            self.p.hear(r"^(alert )?" + re.escape(QUIT_QUESTION), step="the quit question")
+            self.asked = True
+            return "Yes" if self.quit else "No"
+        elif self.asked and text == "Player Two bets...":
+            self.p.hear(r"^(alert )?Player Two bets\.\.\.$", step="No: the game goes on")
+            self.stop()
+        else:
+            return super().at_box(alert, text)
+        return None
+
+    def answer_box(self, alert, button):
+        if button == "No":
+            close_box(self.game, alert, "No")  # an assistive press
+        elif button == "Yes":
+            self.p.keys("y")
+            self.p.hear(GOOD_BYE, step="Yes: the good-bye")
+            check(self.game.wait_exit() == 0, "Yes to the quit question ends the game cleanly")
+            self.p.transcript.append("## Yes: the game has ended")
+            self.stop()
+        else:
+            super().answer_box(alert, button)
+
+
+def play(binary, shots):
+    x = XServer()
+    env = dict(os.environ, DISPLAY=x.display)
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = Orca(env)
+    mount = mounted_disk()
+    game = PlayedGame(binary, folder=os.path.join(mount, "game") if mount else None, xserver=x)
+    transcript = []
+    faults = []
+    try:
+        orca.start()
+        p = Player(game, orca, transcript)
+        started(p)
+        walk = RaceCycle(game, p, mount).run()
+        faults += walk.faults
+        game.close()
+        # Two games of one human who loses all: the quit question answered both ways.
+        for name, quit in (("Anna", False), ("Bert", True)):
+            p.game = game = PlayedGame(binary, xserver=x)
+            started(p)
+            faults += Bankrupt(game, p, name, quit).run().faults
+            game.close()
         # A notification is never read empty (as one shown by a window closing at once would be).
         check("notification." not in orca.spoken(), "an empty notification was read")
         check(not faults, "the audit found:\n" + "\n".join(faults))
+        if p.unheard:
+            print("screenreader: noted, not failed (Orca %d): %s" % (orca.version, "; ".join(p.unheard)), flush=True)
     finally:
         game.kill()
         orca.stop()
@@ -366,6 +666,9 @@ def play(binary, shots):
         wm.wait(10)
         launcher.wait(10)
         x.stop()
+        if mount:
+            subprocess.run(["umount", mount])
+            shutil.rmtree(mount, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "monkey.h"
+#include "ui/accessibility.h"
 
 using namespace gx::monkey;
 
@@ -177,6 +178,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     MonkeyApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Assistive actions meet the game's own accessible interfaces and their hold under a box.
+    gx::installAccessibility();
 
     QCommandLineParser parser;
     parser.addOptions({

@@ -33,6 +33,7 @@
 #include "statecheck.h"
 #include "support/testcore.h"
 #include "ui/gametimer.h"
+#include "ui/modalguard.h"
 #include "ui/messages.h"
 #include "ui/picture.h"
 #include "ui/shell.h"

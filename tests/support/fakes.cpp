@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ui/accessibility.h"
+
 namespace gx::test {
 
 void RecordingMessages::info(const QString& text, const QString& title)
@@ -94,6 +96,8 @@ void settle(int ms)
 
 RealGame::RealGame()
 {
+    // The accessible interfaces and the hold of assistive actions under a box, as the game has them.
+    installAccessibility();
     shell.setContext(context);
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -10,6 +11,8 @@
 
 #include "support/fakes.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
+#include "ui/textboxaccessible.h"
 #include "ui/namebox.h"
 #include "ui/messages.h"
 
@@ -353,6 +356,72 @@ private slots:
         results.show();
         QTest::qWait(Announcer::settleTime + 200);
         QVERIFY(third->lastSaid().isEmpty());
+    }
+    // Tab from box to box: the box left drops its selection and the box reached selects its text
+    // before its focus news; neither is said, so the box is read once, by its focus news. Once
+    // it has gone, the box's caret and selection are news again.
+    void aBoxIsReadOnceAsTheFocusComes()
+    {
+        QWidget window;
+        auto* first = new QLineEdit(QStringLiteral("Human 1"), &window);
+        auto* second = new QLineEdit(QStringLiteral("Computer 1"), &window);
+        second->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::TabFocusReason);
+        QAccessibleEvent focusFirst(first, QAccessible::Focus);
+        QVERIFY(passToScreenReader(&focusFirst));
+
+        second->setFocus(Qt::TabFocusReason); // the toolkit's own news of it go out meanwhile
+        QAccessibleTextSelectionEvent leftUnselected(first, 0, 0);
+        QVERIFY(!passToScreenReader(&leftUnselected));
+        QAccessibleTextSelectionEvent reachedSelected(second, 0, 10);
+        QVERIFY(!passToScreenReader(&reachedSelected));
+        QAccessibleTextCursorEvent reachedCaret(second, 10);
+        QVERIFY(!passToScreenReader(&reachedCaret));
+        QAccessibleEvent focusSecond(second, QAccessible::Focus);
+        QVERIFY(passToScreenReader(&focusSecond));
+        QAccessibleTextCursorEvent caretMoved(second, 3);
+        QVERIFY(passToScreenReader(&caretMoved));
+        QAccessibleTextSelectionEvent selected(second, 0, 3);
+        QVERIFY(passToScreenReader(&selected));
+        // What the box left shows still reaches the screen reader: only its selection is not news.
+        QAccessibleTextUpdateEvent changed(first, 0, QStringLiteral("Human 1"), QStringLiteral("Anna"));
+        QVERIFY(passToScreenReader(&changed));
+    }
+    // A window opening for the first time sends no news of its controls showing or taking their
+    // captions: the screen reader reads it whole as it becomes active. Its own news and its
+    // voice's go out, and once it has been active its controls' news does too.
+    void aWindowOpeningSendsNoNewsOfItsControls()
+    {
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("Next Race is:"), &window);
+        Announcer* voice = Announcer::of(&window);
+        const auto sent = [](QObject* object, QAccessible::Event type) {
+            QAccessibleEvent event(object, type);
+            return passToScreenReader(&event);
+        };
+        QVERIFY(!sent(label, QAccessible::NameChanged)); // not shown yet
+        window.show();
+        QVERIFY(!sent(label, QAccessible::ObjectShow));
+        QVERIFY(!sent(label, QAccessible::NameChanged));
+        QVERIFY(sent(&window, QAccessible::ObjectShow));
+        QVERIFY(sent(&window, QAccessible::NameChanged));
+        QVERIFY(sent(voice, QAccessible::ObjectShow));
+        QVERIFY(sent(voice, QAccessible::NameChanged));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QAccessibleEvent focus(&window, QAccessible::Focus);
+        QVERIFY(passToScreenReader(&focus));
+        QVERIFY(sent(label, QAccessible::NameChanged));
+        // Inactive again (a box over it), its controls' news still goes out.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(sent(label, QAccessible::ObjectShow));
+        QVERIFY(sent(label, QAccessible::NameChanged));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/gametimer.h"
+#include "ui/modalguard.h"
 #include "ui/messages.h"
 
 using gx::GameTimer;

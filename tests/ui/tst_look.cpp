@@ -1,6 +1,7 @@
 // The windows' labels: how their place follows the text, what they show of a text, and the
 // control a caption names.
 #include <QAccessible>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -45,6 +46,16 @@ private slots:
         QCOMPARE(label->height(), heightIsText ? text.height() : place.height());
         QCOMPARE(label->objectName(), QStringLiteral("caption"));
         QCOMPARE(label->font().pointSizeF(), 14.0);
+    }
+
+    // The title face comes from the program itself, in its own name; a face that could not be
+    // read would leave the titles in the plain face.
+    void theTitlesHaveTheStencilFace()
+    {
+        const QFont title = titleFont(24);
+        QCOMPARE(QFontInfo(title).family(), QStringLiteral("Saira Stencil One"));
+        QVERIFY(title.italic());
+        QCOMPARE(title.pointSizeF(), 24.0);
     }
 
     void aSizeChangesTheLabelsOwnFace()

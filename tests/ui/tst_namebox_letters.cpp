@@ -8,7 +8,7 @@
 #include <QValidator>
 
 #include "support/fakes.h"
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/namebox.h"
 
 using namespace gx;

@@ -23,6 +23,7 @@
 #include "app/unsavedreport.h"
 #include "rules/racecard.h"
 #include "tst_frmHaupt_fixture.h"
+#include "ui/accessibility.h"
 #include "windows/frmHelp.h"
 #include "windows/frmHowManyPlayers.h"
 #include "windows/frmNextRace.h"
@@ -46,6 +47,16 @@ QAccessibleInterface* findNamed(QAccessibleInterface* root, const QString& name,
     for (int i = 0; i < root->childCount(); ++i)
         if (QAccessibleInterface* found = findNamed(root->child(i), name, depth + 1))
             return found;
+    return nullptr;
+}
+
+// The interface the hold wraps: the other one registered for the same object just before it.
+QAccessibleInterface* wrappedBy(QAccessibleInterface* held)
+{
+    const QAccessible::Id heldId = QAccessible::uniqueId(held);
+    for (QAccessible::Id id = heldId - 1; id + 16 > heldId; --id)
+        if (QAccessibleInterface* other = QAccessible::accessibleInterface(id); other && other != held && other->object() == held->object())
+            return other;
     return nullptr;
 }
 
@@ -111,6 +122,7 @@ void writeResults()
 class tst_AssistiveHold : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installAccessibility(); }
     void init() { QAccessible::setActive(true); }
 
     // Each action under a box a handler of the window shows (the betting window's refusal), or
@@ -242,17 +254,14 @@ private slots:
     void interfacesGoInEitherOrder()
     {
         QFETCH(bool, wrappedFirst);
-        BoxMessages messages; // installs the hold
         QPushButton button(QStringLiteral("Place Horse"));
         QAccessibleInterface* held = QAccessible::queryAccessibleInterface(&button);
         QVERIFY(held);
         const QAccessible::Id heldId = QAccessible::uniqueId(held);
         // The interface the toolkit built for the button, registered just before.
-        QAccessible::Id wrappedId = 0;
-        for (QAccessible::Id id = heldId - 1; id + 16 > heldId && !wrappedId; --id)
-            if (QAccessibleInterface* other = QAccessible::accessibleInterface(id); other && other != held && other->object() == &button)
-                wrappedId = id;
-        QVERIFY(wrappedId);
+        QAccessibleInterface* wrapped = wrappedBy(held);
+        QVERIFY(wrapped);
+        const QAccessible::Id wrappedId = QAccessible::uniqueId(wrapped);
         for (QAccessible::Id id : wrappedFirst ? QList{wrappedId, heldId} : QList{heldId, wrappedId})
             QAccessible::deleteAccessibleInterface(id);
         QVERIFY(!QAccessible::accessibleInterface(heldId));
@@ -263,6 +272,28 @@ private slots:
         QVERIFY(again && again->actionInterface());
         again->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(clicked.count(), 1);
+    }
+
+    // The hold wraps the interface the game's own factory gives a window (its role as a frame or
+    // a dialog): were the game's factory asked first, the windows would escape the hold.
+    void theHoldWrapsTheGamesWindows_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::newRow("the idle window, a frame") << true;
+        QTest::newRow("the count dialog") << false;
+    }
+    void theHoldWrapsTheGamesWindows()
+    {
+        QFETCH(bool, mainWindow);
+        RealGame game;
+        QWidget* w = mainWindow ? static_cast<QWidget*>(game.shell.open<frmLeer>())
+                                : game.shell.open<frmHowManyPlayers>();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), mainWindow ? QAccessible::Window : QAccessible::Dialog);
+        QAccessibleInterface* wrapped = wrappedBy(iface);
+        QVERIFY(wrapped);
+        QCOMPARE(wrapped->role(), iface->role());
     }
 
     // The box's own buttons are what assistive technology answers it with.

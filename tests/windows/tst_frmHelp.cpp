@@ -11,6 +11,8 @@
 #include "rules/bets.h"
 #include "support/fakes.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
+#include "ui/readingtext.h"
 #include "ui/look.h"
 #include "windows/frmHelp.h"
 

@@ -1,5 +1,7 @@
-// The start window writes the start values at once and hands over to the idle window.
+// The start window writes the start values at once and hands over to the idle window; the
+// pictures the windows show at the usual scale come drawn by the build.
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QResource>
 #include <QTest>
@@ -7,7 +9,10 @@
 #include "support/fakes.h"
 #include "ui/picture.h"
 #include "ui/svgpicture.h"
+#include "windows/frmChoosing.h"
+#include "windows/frmInfo.h"
 #include "windows/frmLeer.h"
+#include "windows/frmRennen.h"
 #include "windows/frmStart.h"
 
 using gx::test::GameFixture;
@@ -29,22 +34,41 @@ private slots:
         QCOMPARE(f.folder.bytes("namen.dat"), QByteArray("\r\n\r\n\r\n\r\n"));
     }
 
-    // The start window and the window icon at the usual scale find each of their pictures drawn
-    // by the build, pixel for pixel as the game draws it from its SVG, and the build draws no
-    // other: even a player's first start draws no SVG before the start window paints.
+    // Every window but the help window finds each of its pictures at the usual scale drawn by
+    // the build, pixel for pixel as the game draws it from its SVG, and the build draws no
+    // other: a player's first start and first race draw no SVG.
     void picturesDrawnByTheBuild()
     {
         GameFixture f;
-        auto* start = f.shell.open<gx::frmStart>();
         QStringList wanted;
         for (int side : gx::iconSides)
             wanted << QStringLiteral("icon.svg@%1x%1").arg(side);
-        const auto pictures = start->findChildren<gx::Picture*>();
-        QVERIFY(!pictures.isEmpty());
-        for (const gx::Picture* picture : pictures)
-            wanted << QStringLiteral("%1@%2x%3").arg(picture->resource().mid(2)).arg(picture->width()).arg(picture->height());
+        const auto shown = [&](QWidget* window) {
+            QVERIFY(window);
+            const auto pictures = window->findChildren<gx::Picture*>();
+            QVERIFY(!pictures.isEmpty());
+            for (const gx::Picture* picture : pictures) {
+                QString resource = picture->resource().mid(2);
+                const QString size = QStringLiteral("@%1x%2").arg(picture->width()).arg(picture->height());
+                wanted << resource + size;
+                // A running horse shows its second frame every other tick.
+                if (resource.startsWith(QLatin1String("horses/")))
+                    wanted << resource.replace(QLatin1String("a.svg"), QLatin1String("b.svg")) + size;
+            }
+            window->close();
+        };
+        shown(f.shell.open<gx::frmStart>());
+        shown(f.shell.open<gx::frmLeer>());
+        shown(f.shell.open<gx::frmRennen>());
+        shown(f.shell.open<gx::frmInfo>());
+        shown(f.shell.open<gx::frmChoosing>());
+        wanted.removeDuplicates();
         wanted.sort();
-        QCOMPARE(QDir(QStringLiteral(":/drawn")).entryList(QDir::Files, QDir::Name), wanted);
+        QStringList found;
+        for (QDirIterator it(QStringLiteral(":/drawn"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            found << it.next().mid(QStringLiteral(":/drawn/").size());
+        found.sort();
+        QCOMPARE(found, wanted);
         static const QRegularExpression name(QStringLiteral("^(.+)@(\\d+)x(\\d+)$"));
         for (const QString& picture : wanted) {
             const auto parts = name.match(picture);

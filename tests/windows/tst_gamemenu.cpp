@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -212,6 +213,31 @@ private slots:
         auto* idle = f.shell.open<gx::frmLeer>();
         QTest::mouseClick(idle->Image1, Qt::LeftButton);
         QVERIFY(f.shell.find<gx::frmInfo>());
+    }
+
+    // The idle window is never without the focus (after the start, a lost game, the menus): its
+    // logo holds it, and the keys that press a button press it.
+    void theIdleWindowsFocusIsOnItsLogo_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("opensInfo");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("a letter") << int(Qt::Key_N) << false;
+    }
+    void theIdleWindowsFocusIsOnItsLogo()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, opensInfo);
+        GameFixture f;
+        auto* idle = f.shell.open<gx::frmLeer>();
+        idle->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(idle));
+        QCOMPARE(QApplication::focusWidget(), idle->Image1);
+        QVERIFY(!idle->Image1->accessibleDescription().isEmpty());
+        QTest::keyClick(idle->Image1, Qt::Key(key));
+        QCOMPARE(f.shell.find<gx::frmInfo>() != nullptr, opensInfo);
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include "state/statefiles.h"
 #include "support/fakes.h"
-#include "ui/accessibility.h"
+#include "ui/textboxaccessible.h"
 #include "windows/frmHowManyPlayers.h"
 #include "windows/frmLeer.h"
 #include "windows/frmPlayerNames.h"

@@ -2,12 +2,17 @@
 // said as a turn passes, a bet is taken, a computer player bets and a race is settled.
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 #include "rules/bets.h"
 #include "rules/racecard.h"
 #include "tst_frmHaupt_fixture.h"
+#include "support/filebytes.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
+#include "ui/assistivehold.h"
+#include "ui/gametimer.h"
 #include "windows/frmHighScore.h"
 #include "windows/frmInfo.h"
 #include "windows/frmTopHorses.h"
@@ -32,6 +37,14 @@ QString saidNext(QWidget* w)
     QTest::qWait(0);
     return Announcer::of(w)->lastSaid();
 }
+
+// Takes a screen reader as listening, or not, for as long as it lives.
+struct Listening {
+    explicit Listening(bool listening) { takeScreenReaderAsListening(listening); }
+    ~Listening() { takeScreenReaderAsListening(std::nullopt); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
 
 int kindIndex(int low, int high)
 {
@@ -197,6 +210,65 @@ private slots:
         QVERIFY2(heardBeforeTheEnd, "the third horse was in before the last");
     }
 
+    // Exit and Yes to the quit question end the game; with a screen reader listening, only once
+    // it has said good-bye, the game standing still meanwhile.
+    void theGameEndsWithAWord_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("quitQuestion"); // else the menu's Exit
+        QTest::newRow("exit, no screen reader") << false << false;
+        QTest::newRow("yes to quit, no screen reader") << false << true;
+        QTest::newRow("exit, a screen reader") << true << false;
+        QTest::newRow("yes to quit, a screen reader") << true << true;
+    }
+    void theGameEndsWithAWord()
+    {
+        QFETCH(bool, listening);
+        QFETCH(bool, quitQuestion);
+        GameFixture f;
+        const Listening screenReader(listening);
+        holdAssistiveActionsUnderBoxes(); // as the game's boxes do
+        BettingFiles game;
+        if (quitQuestion)
+            game.money = {0, 5000, 5000, 5000};
+        writeBettingFiles(game);
+        QPointer<frmHaupt> w = openBetting(f);
+        QElapsedTimer sinceEnd;
+        sinceEnd.start();
+        if (quitQuestion) {
+            f.messages.answers.push_back(true);
+            w->tmrPlayerPleite_Timer();
+            QCOMPARE(f.messages.boxes.size(), 2);
+        } else {
+            w->menu->mnuExitGame->trigger();
+        }
+        if (!listening) {
+            QVERIFY(f.ended);
+            QVERIFY(!f.shell.anyOpen());
+            return;
+        }
+        // The window stands as it was, and nothing of the game runs on or answers.
+        QVERIFY(!f.ended);
+        QVERIFY(w && w->isVisible());
+        for (const GameTimer* timer : w->findChildren<GameTimer*>())
+            QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+        enterBet(w, 3, kindIndex(1, 1), QStringLiteral("100"));
+        QTest::mouseClick(w->cmdPlaceHorse, Qt::LeftButton);
+        QTest::keyClick(w->cmdPlaceHorse, Qt::Key_Space);
+        QAccessible::queryAccessibleInterface(w->cmdPlaceHorse)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        w->menu->mnuExitGame->trigger(); // a second exit changes nothing
+        const QString goodBye = QStringLiteral("The game ends. Good bye.");
+        QVERIFY2(said(w).endsWith(goodBye), qPrintable(Announcer::of(w)->lastSaid()));
+        QCOMPARE(f.folder.bytes("pl11.dat"), emptySlot);
+        QVERIFY(!f.ended);
+        QTRY_VERIFY_WITH_TIMEOUT(f.ended, Announcer::speakingTime(goodBye) + 2000);
+        QVERIFY(sinceEnd.elapsed() >= Announcer::speakingTime(goodBye));
+        QVERIFY(!f.shell.anyOpen());
+        QCOMPARE(f.messages.boxes.size(), quitQuestion ? 2 : 0);
+    }
+
     // With a screen reader listening, the finished race stands until the first three have been
     // heard whole, or the results window opening would cut them off; without one, two seconds.
     void theResultsWaitForTheFinishToBeHeard_data()
@@ -227,7 +299,7 @@ private slots:
         const QString finish = QStringLiteral("At the finish: 1. %1, 2. %2, 3. %3.")
                                    .arg(QString::fromLatin1(w->race.order[0]), QString::fromLatin1(w->race.order[1]),
                                         QString::fromLatin1(w->race.order[2]));
-        const int finishSaid = int(finish.size()) * frmRennen::spokenMsPerCharacter;
+        const int finishSaid = Announcer::speakingTime(finish);
         QVERIFY(finishSaid > 2000);
         const int wait = w->tmrSchlusszeit->interval();
         takeScreenReaderAsListening(std::nullopt);

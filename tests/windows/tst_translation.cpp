@@ -31,7 +31,7 @@
 #include "support/fakes.h"
 #include "ui/messages.h"
 #include "tst_frmHaupt_fixture.h"
-#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "windows/frmChoosing.h"
 #include "windows/frmHaupt.h"
 #include "windows/frmHelp.h"
@@ -47,7 +47,6 @@
 #include "windows/frmStart.h"
 #include "windows/frmTopHorses.h"
 #include "ui/translation.h"
-#include "app/game.h"
 
 using namespace gx;
 

@@ -26,7 +26,7 @@ from gameplay import RACE_TIMEOUT, alerts, close_box, race_card_shown, showing, 
 
 # The boxes' buttons by their English captions in the game's messages.
 BOX_BUTTONS = {"OK": "OK", "Yes": "&Yes", "No": "&No"}
-# (name, menu, item) of each side window: opened from a main window's menu, closed again.
+# Each side window by its name: the menu and the item that open it from a main window.
 SIDE_WINDOWS = {"tophorses": ("&File", "See &Top Horses"), "highscore": ("&File", "&See Highscore"),
                 "help": ("&?", "&Help Index"), "info": ("&?", "&Info..."),
                 "playernames": ("Racing &Options", "&Player Names...")}
@@ -107,33 +107,43 @@ class Walk:
 
     # -- the moves: what the walk does to leave a window -----------------------------------------
     def move_start(self, window):
+        """"Start", the start window's default button, by Enter."""
         self.game.keys(window, "Return")
 
     def move_new_game(self, idle):
+        """New Game from the idle window's menu."""
         self.menu(idle, "&File", "&New Game")
 
     def move_count(self, window):
+        """The player count dialog's button of the walk's human count."""
         self.game.press(str(self.humans))
 
     def move_names(self, window):
+        """The names dialog's OK, by Enter."""
         self.game.keys(window, "Return")
 
     def move_next_race(self, window):
+        """The next race window's OK, by Enter."""
         self.game.keys(window, "Return")
 
     def move_finish_placing(self, window, player):
+        """"Placing Finished" at the end of a human player's turn."""
         self.game.press(self.T("Placing Finished"))
 
     def move_next(self, results):
+        """"OK, go to next Race" in the results window."""
         self.game.press(self.T("OK, go to next Race"))
 
     def move_choose(self, window, venue):
+        """The choosing window's button of a venue (1 to 7)."""
         self.venue_button(venue).queryAction().doAction(0)
 
     def move_close_side(self, name, window):
+        """A side window closed by its close box."""
         self.game.close_box(window)
 
     def move_exit(self, idle):
+        """Exit Game from the idle window's menu."""
         self.menu(idle, "&File", "&Exit Game")
 
     def answer_box(self, alert, button):

@@ -127,6 +127,16 @@ jedem Qt-Programm.</translation>
 <context>
     <name>gx::GameMenu</name>
     <message>
+        <source>The place of each race is now chosen automatically.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Der Ort jedes Rennens wird jetzt automatisch gewählt.</translation>
+    </message>
+    <message>
+        <source>You now choose the place of each race yourself.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Sie wählen den Ort jedes Rennens jetzt selbst.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -224,6 +234,11 @@ jedem Qt-Programm.</translation>
 </context>
 <context>
     <name>gx::MenuSpeech</name>
+    <message>
+        <source>Menu closed.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menü geschlossen.</translation>
+    </message>
     <message>
         <source>%1 menu</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
@@ -725,6 +740,11 @@ Wie Sie sie erreichen, steht in der Readme-Datei.</translation>
 </context>
 <context>
     <name>gx::frmPlayerNames</name>
+    <message>
+        <source>OK keeps the names, Cancel leaves them.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>OK übernimmt die Namen, Abbrechen lässt sie, wie sie waren.</translation>
+    </message>
     <message>
         <source>Player Names</source>
         <translation>Spielernamen</translation>

@@ -127,6 +127,16 @@ como en cualquier programa Qt.</translation>
 <context>
     <name>gx::GameMenu</name>
     <message>
+        <source>The place of each race is now chosen automatically.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>El hipódromo de cada carrera se elige ahora automáticamente.</translation>
+    </message>
+    <message>
+        <source>You now choose the place of each race yourself.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Ahora elige usted mismo el hipódromo de cada carrera.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -224,6 +234,11 @@ como en cualquier programa Qt.</translation>
 </context>
 <context>
     <name>gx::MenuSpeech</name>
+    <message>
+        <source>Menu closed.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menú cerrado.</translation>
+    </message>
     <message>
         <source>%1 menu</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
@@ -724,6 +739,11 @@ Gallivex se ha probado y revisado a fondo. Si aun así encuentra un error o tien
 </context>
 <context>
     <name>gx::frmPlayerNames</name>
+    <message>
+        <source>OK keeps the names, Cancel leaves them.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Aceptar guarda los nombres, Cancelar los deja como estaban.</translation>
+    </message>
     <message>
         <source>Player Names</source>
         <translation>Nombres</translation>

@@ -127,6 +127,16 @@ comme dans tout programme Qt.</translation>
 <context>
     <name>gx::GameMenu</name>
     <message>
+        <source>The place of each race is now chosen automatically.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>La piste de chaque course est désormais choisie automatiquement.</translation>
+    </message>
+    <message>
+        <source>You now choose the place of each race yourself.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Vous choisissez désormais vous-même la piste de chaque course.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -224,6 +234,11 @@ comme dans tout programme Qt.</translation>
 </context>
 <context>
     <name>gx::MenuSpeech</name>
+    <message>
+        <source>Menu closed.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menu fermé.</translation>
+    </message>
     <message>
         <source>%1 menu</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
@@ -724,6 +739,11 @@ Gallivex a été longuement testé et vérifié. Si vous trouvez malgré tout un
 </context>
 <context>
     <name>gx::frmPlayerNames</name>
+    <message>
+        <source>OK keeps the names, Cancel leaves them.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>OK garde les noms, Annuler les laisse tels quels.</translation>
+    </message>
     <message>
         <source>Player Names</source>
         <translation>Noms des joueurs</translation>

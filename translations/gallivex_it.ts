@@ -127,6 +127,16 @@ ogni programma Qt.</translation>
 <context>
     <name>gx::GameMenu</name>
     <message>
+        <source>The place of each race is now chosen automatically.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>L&apos;ippodromo di ogni corsa ora viene scelto automaticamente.</translation>
+    </message>
+    <message>
+        <source>You now choose the place of each race yourself.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Ora scegli tu l&apos;ippodromo di ogni corsa.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -224,6 +234,11 @@ ogni programma Qt.</translation>
 </context>
 <context>
     <name>gx::MenuSpeech</name>
+    <message>
+        <source>Menu closed.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menu chiuso.</translation>
+    </message>
     <message>
         <source>%1 menu</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
@@ -724,6 +739,11 @@ Gallivex è stato provato e controllato a lungo. Se trovi comunque un errore o h
 </context>
 <context>
     <name>gx::frmPlayerNames</name>
+    <message>
+        <source>OK keeps the names, Cancel leaves them.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>OK conserva i nomi, Annulla li lascia come erano.</translation>
+    </message>
     <message>
         <source>Player Names</source>
         <translation>Nomi dei giocatori</translation>

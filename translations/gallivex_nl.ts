@@ -127,6 +127,16 @@ in elk Qt-programma.</translation>
 <context>
     <name>gx::GameMenu</name>
     <message>
+        <source>The place of each race is now chosen automatically.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>De baan van elke race wordt nu automatisch gekozen.</translation>
+    </message>
+    <message>
+        <source>You now choose the place of each race yourself.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Je kiest nu zelf de baan van elke race.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -224,6 +234,11 @@ in elk Qt-programma.</translation>
 </context>
 <context>
     <name>gx::MenuSpeech</name>
+    <message>
+        <source>Menu closed.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menu gesloten.</translation>
+    </message>
     <message>
         <source>%1 menu</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
@@ -725,6 +740,11 @@ Hoe je hen bereikt, staat in het readme-bestand.</translation>
 </context>
 <context>
     <name>gx::frmPlayerNames</name>
+    <message>
+        <source>OK keeps the names, Cancel leaves them.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>OK bewaart de namen, Annuleren laat ze zoals ze waren.</translation>
+    </message>
     <message>
         <source>Player Names</source>
         <translation>Spelersnamen</translation>

@@ -128,6 +128,16 @@ w każdym programie Qt.</translation>
 <context>
     <name>gx::GameMenu</name>
     <message>
+        <source>The place of each race is now chosen automatically.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Tor każdego wyścigu jest teraz wybierany automatycznie.</translation>
+    </message>
+    <message>
+        <source>You now choose the place of each race yourself.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Teraz sam wybierasz tor każdego wyścigu.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -225,6 +235,11 @@ w każdym programie Qt.</translation>
 </context>
 <context>
     <name>gx::MenuSpeech</name>
+    <message>
+        <source>Menu closed.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menu zamknięte.</translation>
+    </message>
     <message>
         <source>%1 menu</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
@@ -732,6 +747,11 @@ Jak się z&#xa0;nimi skontaktować, przeczytasz w&#xa0;pliku readme.</translatio
 </context>
 <context>
     <name>gx::frmPlayerNames</name>
+    <message>
+        <source>OK keeps the names, Cancel leaves them.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>OK zachowuje imiona, Anuluj zostawia je bez zmian.</translation>
+    </message>
     <message>
         <source>Player Names</source>
         <translation>Imiona graczy</translation>

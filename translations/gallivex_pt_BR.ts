@@ -127,6 +127,16 @@ como em qualquer programa Qt.</translation>
 <context>
     <name>gx::GameMenu</name>
     <message>
+        <source>The place of each race is now chosen automatically.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>A pista de cada corrida agora é escolhida automaticamente.</translation>
+    </message>
+    <message>
+        <source>You now choose the place of each race yourself.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Agora você mesmo escolhe a pista de cada corrida.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -224,6 +234,11 @@ como em qualquer programa Qt.</translation>
 </context>
 <context>
     <name>gx::MenuSpeech</name>
+    <message>
+        <source>Menu closed.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>Menu fechado.</translation>
+    </message>
     <message>
         <source>%1 menu</source>
         <extracomment>Spoken by a screen reader, never shown.</extracomment>
@@ -725,6 +740,11 @@ Como encontrá-los está explicado no arquivo readme.</translation>
 </context>
 <context>
     <name>gx::frmPlayerNames</name>
+    <message>
+        <source>OK keeps the names, Cancel leaves them.</source>
+        <extracomment>Spoken by a screen reader, never shown.</extracomment>
+        <translation>OK mantém os nomes, Cancelar os deixa como estavam.</translation>
+    </message>
     <message>
         <source>Player Names</source>
         <translation>Nomes dos jogadores</translation>

@@ -1,5 +1,7 @@
 #include "menuspeech.h"
 
+#include "announcer.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
@@ -76,8 +78,20 @@ void nameMenu(QMenu* menu)
 void nameMenusAloud(QMenuBar* bar)
 {
     for (QAction* a : bar->actions())
-        if (QMenu* menu = a->menu())
+        if (QMenu* menu = a->menu()) {
             nameMenu(menu);
+            // Escape out of a menu leaves its caption lit in the bar, and a screen reader reads
+            // only the caption, as if the menu were still open. Said, once the menu is gone; a
+            // chosen item or a move to the next menu leaves another caption lit, or none.
+            QObject::connect(menu, &QMenu::aboutToHide, bar, [bar, a] {
+                QTimer::singleShot(0, bar, [bar, item = QPointer<QAction>(a)] {
+                    if (!item || bar->activeAction() != item || item->menu()->isVisible())
+                        return;
+                    //: Spoken by a screen reader, never shown.
+                    Announcer::of(bar->window())->answer(QCoreApplication::translate("gx::MenuSpeech", "Menu closed."));
+                });
+            });
+        }
 }
 
 QString spokenDescription(const QAction* item)

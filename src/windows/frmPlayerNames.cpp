@@ -2,6 +2,8 @@
 #include "frmPlayerNames.h"
 
 #include "state/statefiles.h"
+#include "ui/announcer.h"
+#include "ui/escapekey.h"
 #include "ui/namebox.h"
 #include "ui/look.h"
 
@@ -56,6 +58,12 @@ frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, gameCapti
     setTabOrder(txt[4], cmdNameaenderung);
     setTabOrder(cmdNameaenderung, Command2);
     txt[1]->setFocus();
+    // Escape leaves the dialog open, as it always has; by ear a key that does nothing is a
+    // puzzle, so the two ways out are said.
+    onEscape({txt[1], txt[2], txt[3], txt[4], cmdNameaenderung, Command2}, [this] {
+        //: Spoken by a screen reader, never shown.
+        Announcer::of(this)->answer(tr("OK keeps the names, Cancel leaves them."));
+    });
 
     Form_Load();
 }

@@ -15,6 +15,7 @@
 #include "frmSelectingNames.h"
 #include "frmTopHorses.h"
 #include "state/statefiles.h"
+#include "ui/announcer.h"
 #include "ui/menuspeech.h"
 #include "ui/messages.h"
 #include "ui/shell.h"
@@ -127,6 +128,13 @@ void GameMenu::choosingItem_Click(int mode)
 {
     markChoosing(mode);
     state::writeChoosingMode(mode);
+    // The menu closes on the choice and a screen reader says nothing of the new mark: said here,
+    // the player knows what the next race will do.
+    //: Spoken by a screen reader, never shown.
+    const QString automatic = tr("The place of each race is now chosen automatically.");
+    //: Spoken by a screen reader, never shown.
+    const QString byHand = tr("You now choose the place of each race yourself.");
+    Announcer::of(window_)->say(mode == 0 ? automatic : byHand);
 }
 
 void GameMenu::mnuNewGame_Click()

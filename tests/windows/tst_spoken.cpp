@@ -2,6 +2,8 @@
 // said as a turn passes, a bet is taken, a computer player bets and a race is settled.
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include "ui/gametimer.h"
 #include "windows/frmHighScore.h"
 #include "windows/frmInfo.h"
+#include "windows/frmPlayerNames.h"
 #include "windows/frmTopHorses.h"
 #include "windows/frmRennen.h"
 #include "windows/frmRennergebnisse.h"
@@ -338,6 +341,52 @@ private slots:
         QCOMPARE(w->txtEinsatz->text(), QString());
         QCOMPARE(Announcer::lastNews(), turn);
         setStandings(nullptr);
+    }
+
+    // What a sighted player sees change, or knows is nothing, is said: the new choosing mode
+    // once the menu has closed on it, Escape out of a menu, and Escape in the player names
+    // dialog, which keeps the dialog open.
+    void theQuietStepsAreSaid()
+    {
+        GameFixture f;
+        writeBettingFiles({});
+        frmHaupt* w = openBetting(f);
+        w->show();
+        said(w);
+        w->menu->mnuChoosingM->trigger();
+        QCOMPARE(said(w), QStringLiteral("You now choose the place of each race yourself."));
+        w->menu->mnuChoosingA->trigger();
+        QCOMPARE(said(w), QStringLiteral("The place of each race is now chosen automatically."));
+
+        QMenuBar* bar = w->menu->bar;
+        bar->setActiveAction(w->menu->mnuFile->menuAction());
+        QTRY_VERIFY(w->menu->mnuFile->isVisible());
+        QTest::keyClick(w->menu->mnuFile, Qt::Key_Escape);
+        QTRY_VERIFY(!w->menu->mnuFile->isVisible());
+        QCOMPARE(said(w), QStringLiteral("Menu closed."));
+        // Right moves to the next menu: nothing closed that the player would miss.
+        Announcer::of(w)->say(QStringLiteral("-"));
+        said(w);
+        bar->setActiveAction(w->menu->mnuFile->menuAction());
+        QTRY_VERIFY(w->menu->mnuFile->isVisible());
+        QTest::keyClick(w->menu->mnuFile, Qt::Key_Right);
+        QTRY_VERIFY(w->menu->mnuRacingOptions->isVisible());
+        QCOMPARE(said(w), QStringLiteral("-"));
+        QTest::keyClick(w->menu->mnuRacingOptions, Qt::Key_Escape);
+        QTRY_VERIFY(!w->menu->mnuRacingOptions->isVisible());
+
+        auto* names = f.shell.open<frmPlayerNames>();
+        names->show();
+        const QString shown = names->txt[1]->text();
+        for (QWidget* control : std::initializer_list<QWidget*>{names->txt[2], names->cmdNameaenderung, names->Command2}) {
+            Announcer::of(names)->say(QStringLiteral("-"));
+            said(names);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Escape);
+            QCOMPARE(said(names), QStringLiteral("OK keeps the names, Cancel leaves them."));
+            QVERIFY(names->isVisible());
+        }
+        QCOMPARE(names->txt[1]->text(), shown);
     }
 
     // The top horses and the info windows say what they show as they open: a screen reader reads

@@ -1,5 +1,8 @@
 #include "frmNextRace.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "frmChoosing.h"
 #include "frmHaupt.h"
 #include "rules/random.h"
@@ -74,8 +77,14 @@ void frmNextRace::Timer1_Timer()
     ort(venue_, strRennort);
     state::writeVenue(venue_);
     txtNextRace->setText(strRennort);
-    // The betting window opening in its place names the race too.
-    Announcer::of(this)->sayWhileOpen(tr("Next Race is:") + QLatin1Char(' ') + strRennort);
+    // A screen reader reads the window, venue and all, as it comes to the front; said as well,
+    // the race was heard three times. Only a box that opened over the window (a file that could
+    // not be saved) keeps that reading from the player: then the window says it, while it is
+    // still open, since the betting window opening in its place names the race too.
+    QTimer::singleShot(Announcer::settleTime, this, [this] {
+        if (QApplication::activeModalWidget())
+            Announcer::of(this)->sayWhileOpen(tr("Next Race is:") + QLatin1Char(' ') + strRennort);
+    });
 }
 
 void frmNextRace::cmdOK_Click()

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "ui/gametimer.h"
 #include "windows/frmHighScore.h"
 #include "windows/frmInfo.h"
+#include "windows/frmNextRace.h"
 #include "windows/frmPlayerNames.h"
 #include "windows/frmTopHorses.h"
 #include "windows/frmRennen.h"
@@ -341,6 +343,27 @@ private slots:
         QCOMPARE(w->txtEinsatz->text(), QString());
         QCOMPARE(Announcer::lastNews(), turn);
         setStandings(nullptr);
+    }
+
+    // The next race window is read, venue and all, as it comes to the front: its voice adds
+    // nothing, or the race is heard twice, unless a box over it kept that reading away.
+    void theNextRaceIsSaidOnce()
+    {
+        GameFixture f;
+        auto* next = f.shell.open<frmNextRace>();
+        next->show();
+        settle(Announcer::settleTime + 300);
+        QVERIFY(!next->txtNextRace->text().isEmpty());
+        QCOMPARE(Announcer::of(next)->lastSaid(), QString());
+        next->close();
+
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Gallivex"), QStringLiteral("could not save"));
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        next = f.shell.open<frmNextRace>();
+        settle(Announcer::settleTime + 300);
+        QCOMPARE(Announcer::of(next)->lastSaid(), QStringLiteral("Next Race is: ") + next->txtNextRace->text());
+        box.close();
     }
 
     // What a sighted player sees change, or knows is nothing, is said: the new choosing mode

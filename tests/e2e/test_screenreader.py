@@ -89,13 +89,14 @@ class Player:
         self.transcript.extend(said)
 
     def menu(self, menu_key, item_key, heard, step):
-        """A menu item by its access keys. A key typed before the menu has opened is lost, so
-        the menu is opened again until the window it opens speaks."""
+        """A menu item by its access keys, or with no item key the menu alone. A key typed before
+        the menu has opened is lost, so the menu is opened again until the window it opens speaks."""
         for attempt in range(3):
             self.game.to_front(self.game.window_ids("^Gallivex Version 1.00$")[-1])
             self.keys(menu_key)
-            time.sleep(1)
-            self.keys(item_key)
+            if item_key:
+                time.sleep(1)
+                self.keys(item_key)
             try:
                 return self.hear(heard, timeout=8, step=step)
             except GameError:
@@ -558,8 +559,19 @@ class RaceCycle(EarWalk):
                 p.keys("Return")
             else:
                 word_moves(p, "Player One:")
+                # Escape keeps the dialog open, and says the two ways out.
+                p.keys("Escape")
+                p.hear(r"^notification OK keeps the names, Cancel leaves them\.$", step="player names: Escape")
                 game.close_box(game.focused())
             self.back_at_betting()
+        # Escape out of a menu says it closed; the choosing mode is said as it is chosen, by
+        # hand and back.
+        p.menu("alt+f", None, r"File menu", "menus: open")
+        p.keys("Escape")
+        p.hear(r"^notification Menu closed\.$", step="menus: Escape")
+        p.keys("Escape")
+        p.menu("alt+o", "m", r"^notification You now choose the place of each race yourself\.$", "choosing by hand")
+        p.menu("alt+o", "a", r"^notification The place of each race is now chosen automatically\.$", "choosing again")
         # The high score list cleared; its box answered by an assistive press, as a switch or
         # voice control answers it.
         p.menu("alt+f", "c", r"^alert High Score Clearing - successful", "high score clear")

@@ -1,4 +1,6 @@
 // What a screen reader gets: text boxes that answer every text call, window roles, the voice.
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -46,6 +48,21 @@ const QList<QAccessible::TextBoundaryType> boundaries = {
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
 
 } // namespace
+
+// Runs a step as its widget takes the focus, inside the toolkit's focus change.
+class FocusInHook : public QObject {
+public:
+    FocusInHook(QWidget* widget, std::function<void()> step) : step_(std::move(step)) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            step_();
+        return false;
+    }
+
+private:
+    std::function<void()> step_;
+};
 
 class tst_Accessibility : public QObject {
     Q_OBJECT
@@ -373,13 +390,18 @@ private slots:
         QAccessibleEvent focusFirst(first, QAccessible::Focus);
         QVERIFY(passToScreenReader(&focusFirst));
 
-        second->setFocus(Qt::TabFocusReason); // the toolkit's own news of it go out meanwhile
-        QAccessibleTextSelectionEvent leftUnselected(first, 0, 0);
-        QVERIFY(!passToScreenReader(&leftUnselected));
-        QAccessibleTextSelectionEvent reachedSelected(second, 0, 10);
-        QVERIFY(!passToScreenReader(&reachedSelected));
-        QAccessibleTextCursorEvent reachedCaret(second, 10);
-        QVERIFY(!passToScreenReader(&reachedCaret));
+        // The two boxes' selection news goes out as the box reached takes the focus, before the
+        // toolkit's focus news (which a newer toolkit sends from within setFocus itself).
+        QList<bool> passedOnFocusIn;
+        FocusInHook hook(second, [&] {
+            QAccessibleTextSelectionEvent leftUnselected(first, 0, 0);
+            QAccessibleTextSelectionEvent reachedSelected(second, 0, 10);
+            QAccessibleTextCursorEvent reachedCaret(second, 10);
+            passedOnFocusIn = {passToScreenReader(&leftUnselected), passToScreenReader(&reachedSelected),
+                               passToScreenReader(&reachedCaret)};
+        });
+        second->setFocus(Qt::TabFocusReason);
+        QCOMPARE(passedOnFocusIn, (QList<bool>{false, false, false}));
         QAccessibleEvent focusSecond(second, QAccessible::Focus);
         QVERIFY(passToScreenReader(&focusSecond));
         QAccessibleTextCursorEvent caretMoved(second, 3);

@@ -137,10 +137,8 @@ int main(int argc, char** argv)
              betting->cmdReady->click();
          }},
         {"the computer players' bets", [&] { return s.shell.find<frmRennen>(); }, [] {}, 10000},
-        {"the race's end", [&] { return s.shell.find<frmRennergebnisse>(); },
-         [] { printMemory("race"); }, 60000},
-        {"the settlement",
-         [&] { return !s.shell.find<frmRennergebnisse>()->lblKontoPlayer[1]->text().isEmpty(); },
+        {"the race's end", [&] { return s.shell.find<frmRennergebnisse>(); }, [] { printMemory("race"); }, 60000},
+        {"the settlement", [&] { return !s.shell.find<frmRennergebnisse>()->lblKontoPlayer[1]->text().isEmpty(); },
          [&] {
              printMemory("results");
              s.shell.find<frmRennergebnisse>()->cmdGoToNextRace->click();

@@ -117,9 +117,8 @@ int main()
     for (gx::Bet& bet : slots)
         bet = gx::computerBet(gx::raceCard(1), random);
     const gx::Money money{5000, 5000, 5000, 5000};
-    const Stats settle = timePerCall(batches, 200000, [&](int i) {
-        sink = sink + gx::settle(money, orders[i & 63], slots)[i & 3];
-    });
+    const Stats settle = timePerCall(batches, 200000,
+                                     [&](int i) { sink = sink + gx::settle(money, orders[i & 63], slots)[i & 3]; });
 
     // The game's own Random reseeds from the clock every tick.
     gx::ClockRandom clock;

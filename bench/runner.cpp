@@ -78,8 +78,8 @@ struct Options {
     int cycles = 3;     // whole race cycles for the memory figure
     int waitRounds = 3; // rounds over every window that waits
     int waitSeconds = 4;
-    int races = 1;      // races per speed for the tick fidelity
-    std::string only;   // one part alone: "rules", "startup" (start-up and memory), "waiting", "ticks"
+    int races = 1;    // races per speed for the tick fidelity
+    std::string only; // one part alone: "rules", "startup" (start-up and memory), "waiting", "ticks"
 };
 
 struct Platform {
@@ -131,11 +131,9 @@ public:
         fs::path folder;
     };
     // Starts a program in a fresh folder; collect() waits for its end and takes its figures.
-    Child spawn(const std::string& program, const std::vector<std::string>& args, const Platform& p,
-                int timeoutS);
+    Child spawn(const std::string& program, const std::vector<std::string>& args, const Platform& p, int timeoutS);
     RunResult collect(Child& child);
-    RunResult run(const std::string& program, const std::vector<std::string>& args, const Platform& p,
-                  int timeoutS)
+    RunResult run(const std::string& program, const std::vector<std::string>& args, const Platform& p, int timeoutS)
     {
         Child c = spawn(program, args, p, timeoutS);
         return collect(c);
@@ -176,8 +174,8 @@ void Runner::startXvfb()
             dup2(devnull, 1);
             dup2(devnull, 2);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -206,8 +204,8 @@ void Runner::stopXvfb()
     xvfb_ = -1;
 }
 
-Runner::Child Runner::spawn(const std::string& program, const std::vector<std::string>& args,
-                            const Platform& p, int timeoutS)
+Runner::Child Runner::spawn(const std::string& program, const std::vector<std::string>& args, const Platform& p,
+                            int timeoutS)
 {
     Child c;
     c.timeoutS = timeoutS;
@@ -301,8 +299,7 @@ RunResult Runner::collect(Child& c)
     wait4(c.pid, &status, 0, &ru);
     r.wallMs = nowMs() - c.started;
     r.maxRssKb = ru.ru_maxrss;
-    r.cpuSeconds = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec
-                   + ru.ru_stime.tv_usec / 1e6;
+    r.cpuSeconds = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
     r.ok = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!r.ok) {
         keep_ = true;
@@ -457,13 +454,13 @@ void startUpAndMemory(Runner& runner, std::vector<Row>& rows)
             }
         }
         const Stats ref = stats(bareRss);
-        for (const auto& [figure, values] : {std::pair{"2. peak memory, whole race cycle, ", &rss},
-                                             std::pair{"2. the same, first cycle (no pictures kept yet), ", &firstRss}}) {
+        for (const auto& [figure, values] :
+             {std::pair{"2. peak memory, whole race cycle, ", &rss},
+              std::pair{"2. the same, first cycle (no pictures kept yet), ", &firstRss}}) {
             const Stats m = stats(*values);
             const double ratio = m.median / ref.median;
-            rows.push_back({figure + p.name, spread(m, "MB"), spread(ref, "MB") + " bare label",
-                            format("%.2fx", ratio), "<= 1.25x",
-                            verdict(std::isnan(ratio) ? std::nullopt : std::optional(ratio <= 1.25))});
+            rows.push_back({figure + p.name, spread(m, "MB"), spread(ref, "MB") + " bare label", format("%.2fx", ratio),
+                            "<= 1.25x", verdict(std::isnan(ratio) ? std::nullopt : std::optional(ratio <= 1.25))});
         }
         if (!cycleMs.empty())
             runner.note(format("The race cycle on %s took %s from process start to the next race window; "
@@ -560,7 +557,7 @@ void waitingWindows(Runner& runner, std::vector<Row>& rows)
     runner.note(format("While a human thinks, the betting window ran %s of its 2 ms check and %s of its "
                        "50 ms step; the state files %s.",
                        spread(pleite, "passes/s", 1).c_str(), spread(zaehler, "passes/s", 1).c_str(),
-                       get("files_ok").empty()       ? "were not checked"
+                       get("files_ok").empty()   ? "were not checked"
                        : get("files_ok")[0] != 0 ? "held what the game says"
                                                  : "did NOT hold what the game says"));
     const Stats timers = stats(get("timers_pct")), timerWakeUps = stats(get("timers_wakeups")),
@@ -631,13 +628,11 @@ void raceTicks(Runner& runner, std::vector<Row>& rows)
         const Stats a = have ? stats(tg.actual.at(nominal)) : Stats{};
         rows.push_back({format("4. race tick, %s, %ld busy cores", it->second, cores), errors(tg, nominal),
                         "bare QTimer " + errors(tb, nominal),
-                        have ? format("%.4fx interval", a.median / nominal) : "n/a",
-                        "median < 2, worst < 15 ms",
+                        have ? format("%.4fx interval", a.median / nominal) : "n/a", "median < 2, worst < 15 ms",
                         verdict(have ? std::optional(s.median < 2 && s.max < 15) : std::nullopt)});
     }
     if (!work.empty())
-        runner.note(format("A race tick's own work (move, labels) took %s.",
-                           spread(stats(work), "ms", 3).c_str()));
+        runner.note(format("A race tick's own work (move, labels) took %s.", spread(stats(work), "ms", 3).c_str()));
 }
 
 void rules(Runner& runner, std::vector<Row>& rows)
@@ -651,12 +646,12 @@ void rules(Runner& runner, std::vector<Row>& rows)
     };
     const Stats race = get("race_us"), random = get("random_us"), settle = get("settle_us"),
                 clock = get("clock_race_us");
-    rows.push_back({"5. one whole race (startRace + raceStep)", spread(race, "us", 3) +
-                    format(", %.0f races/s", 1e6 / race.median),
+    rows.push_back({"5. one whole race (startRace + raceStep)",
+                    spread(race, "us", 3) + format(", %.0f races/s", 1e6 / race.median),
                     spread(random, "us", 3) + " its draws alone", format("%.2fx", race.median / random.median),
                     "< 20 us", verdict(race.empty() ? std::nullopt : std::optional(race.median < 20))});
-    rows.push_back({"5. one settlement of twelve slots (settle)", spread(settle, "us", 3) +
-                    format(", %.0f/s", 1e6 / settle.median), "-", "-", "-", "-"});
+    rows.push_back({"5. one settlement of twelve slots (settle)",
+                    spread(settle, "us", 3) + format(", %.0f/s", 1e6 / settle.median), "-", "-", "-", "-"});
     if (v.count("ticks_per_race"))
         runner.note(format("A race takes %.1f ticks; with the game's clock-seeded Random, which "
                            "reseeds every tick, a whole race costs %s.",
@@ -713,7 +708,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (!opt.only.empty() && opt.only != "rules" && opt.only != "startup" && opt.only != "waiting" && opt.only != "ticks") {
+    if (!opt.only.empty() && opt.only != "rules" && opt.only != "startup" && opt.only != "waiting"
+        && opt.only != "ticks") {
         std::fprintf(stderr, "%s: no part called %s\n", argv[0], opt.only.c_str());
         return 2;
     }

@@ -196,44 +196,71 @@ int main(int argc, char** argv)
 
     bool filesOk = true;
     for (int r = 0; r < rounds; ++r) {
-        measure("start", [&] { return settled(s.shell.open<frmStart>(), [] { return true; }, "start"); }, ms);
-        measure("idle", [&] { return settled(s.shell.open<frmLeer>(), [] { return true; }, "idle"); }, ms);
-        measure("names", [&] {
-            state::writeHumanCount(2);
-            auto* w = s.shell.open<frmSelectingNames>();
-            return settled(w, [w] { return !w->txtName[4]->text().isEmpty(); }, "names");
-        }, ms);
+        measure(
+            "start",
+            [&] {
+                return settled(
+                    s.shell.open<frmStart>(), [] { return true; }, "start");
+            },
+            ms);
+        measure(
+            "idle",
+            [&] {
+                return settled(
+                    s.shell.open<frmLeer>(), [] { return true; }, "idle");
+            },
+            ms);
+        measure(
+            "names",
+            [&] {
+                state::writeHumanCount(2);
+                auto* w = s.shell.open<frmSelectingNames>();
+                return settled(
+                    w, [w] { return !w->txtName[4]->text().isEmpty(); }, "names");
+            },
+            ms);
         writeGameUnderWay();
-        measure("next-race", [&] {
-            auto* w = s.shell.open<frmNextRace>();
-            return settled(w, [w] { return !w->txtNextRace->text().isEmpty(); }, "next race");
-        }, ms);
+        measure(
+            "next-race",
+            [&] {
+                auto* w = s.shell.open<frmNextRace>();
+                return settled(
+                    w, [w] { return !w->txtNextRace->text().isEmpty(); }, "next race");
+            },
+            ms);
         writeGameUnderWay();
 
         // The betting window as it opens for player 1, then with the stake box in focus.
         frmHaupt* betting = nullptr;
         const auto openBetting = [&] {
             betting = s.shell.open<frmHaupt>();
-            return settled(betting, [&] { return !betting->optHorse[1]->text().isEmpty(); }, "betting");
+            return settled(
+                betting, [&] { return !betting->optHorse[1]->text().isEmpty(); }, "betting");
         };
         int pleite = 0, zaehler = 0;
-        measure("betting", [&] {
-            QWidget* w = openBetting();
-            QObject::connect(betting->tmrPlayerPleite, &GameTimer::timeout, [&] { ++pleite; });
-            QObject::connect(betting->tmrPlayerZaehler, &GameTimer::timeout, [&] { ++zaehler; });
-            return w;
-        }, ms);
+        measure(
+            "betting",
+            [&] {
+                QWidget* w = openBetting();
+                QObject::connect(betting->tmrPlayerPleite, &GameTimer::timeout, [&] { ++pleite; });
+                QObject::connect(betting->tmrPlayerZaehler, &GameTimer::timeout, [&] { ++zaehler; });
+                return w;
+            },
+            ms);
         std::printf("pleite_per_s %.1f\nzaehler_per_s %.1f\n", pleite * 1000.0 / ms, zaehler * 1000.0 / ms);
-        measure("betting-stake", [&] {
-            QWidget* w = openBetting();
-            betting->activateWindow();
-            betting->txtEinsatz->setFocus();
-            runFor(300);
-            // The waiting wrote what the game says: the race card shown, nobody marked bankrupt.
-            filesOk = filesOk && state::readRaceCard() == shownCard(*betting)
-                      && state::readBankruptFlags() == BankruptFlags{0, 0, 0, 0};
-            return w;
-        }, ms);
+        measure(
+            "betting-stake",
+            [&] {
+                QWidget* w = openBetting();
+                betting->activateWindow();
+                betting->txtEinsatz->setFocus();
+                runFor(300);
+                // The waiting wrote what the game says: the race card shown, nobody marked bankrupt.
+                filesOk = filesOk && state::readRaceCard() == shownCard(*betting)
+                          && state::readBankruptFlags() == BankruptFlags{0, 0, 0, 0};
+                return w;
+            },
+            ms);
 
         // A box over the betting window: "Game Paused", closed once measured.
         {
@@ -265,27 +292,43 @@ int main(int argc, char** argv)
             };
         };
         const auto nothing = [](frmHaupt*) {};
-        measureTimerBox("box-bets", QStringLiteral("Player Two bets..."), game(1, {5000, 5000, 5000, 5000}),
-                        [](frmHaupt* w) { w->cmdReady->click(); }, ms);
-        measureTimerBox("box-bankrupt", QStringLiteral("Player Tow has no money !"), game(2, {5000, 0, 5000, 5000}),
-                        [](frmHaupt* w) { w->cmdReady->click(); }, ms);
+        measureTimerBox(
+            "box-bets", QStringLiteral("Player Two bets..."), game(1, {5000, 5000, 5000, 5000}),
+            [](frmHaupt* w) { w->cmdReady->click(); }, ms);
+        measureTimerBox(
+            "box-bankrupt", QStringLiteral("Player Tow has no money !"), game(2, {5000, 0, 5000, 5000}),
+            [](frmHaupt* w) { w->cmdReady->click(); }, ms);
         measureTimerBox("box-quit", QStringLiteral("All human Players have no money. Do you want to quit now?"),
                         game(1, {0, 5000, 5000, 5000}), nothing, ms);
         measureTimerBox("box-goodbye", QStringLiteral("All Players have no money. Good Bye !"), game(1, {0, 0, 0, 0}),
                         nothing, ms);
         state::writeStartValues();
 
-        measure("results", [&] {
-            state::writeFinishingOrder(raceCard(1));
-            state::writeBetSlot(1, 1, Bet{1, "E.T.", 1, 1, 100});
-            auto* w = s.shell.open<frmRennergebnisse>();
-            return settled(w, [w] { return !w->lblKontoPlayer[1]->text().isEmpty(); }, "results");
-        }, ms);
-        measure("highscore", [&] {
-            auto* w = s.shell.open<frmHighScore>();
-            return settled(w, [w] { return !w->tmrStandLaden->isActive(); }, "high score");
-        }, ms);
-        measure("help", [&] { return settled(s.shell.open<frmHelp>(), [] { return true; }, "help"); }, ms);
+        measure(
+            "results",
+            [&] {
+                state::writeFinishingOrder(raceCard(1));
+                state::writeBetSlot(1, 1, Bet{1, "E.T.", 1, 1, 100});
+                auto* w = s.shell.open<frmRennergebnisse>();
+                return settled(
+                    w, [w] { return !w->lblKontoPlayer[1]->text().isEmpty(); }, "results");
+            },
+            ms);
+        measure(
+            "highscore",
+            [&] {
+                auto* w = s.shell.open<frmHighScore>();
+                return settled(
+                    w, [w] { return !w->tmrStandLaden->isActive(); }, "high score");
+            },
+            ms);
+        measure(
+            "help",
+            [&] {
+                return settled(
+                    s.shell.open<frmHelp>(), [] { return true; }, "help");
+            },
+            ms);
     }
 
     // What the betting window's timers cost when they run, doing nothing but waking up.

@@ -47,20 +47,19 @@ QString typed(const QStringList& arguments, const QString& name)
 // Qt's own options as QApplication takes them out of the command line, with one dash or two:
 // these take the next argument as their value ...
 const QStringList qtOptionsWithValue = {
-    QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger"),
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"), QStringLiteral("session"), QStringLiteral("qwindowgeometry"),
-    QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"),
+    QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger"), QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("session"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),
     // the X11 platform's
-    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"),
-    QStringLiteral("icon"), QStringLiteral("name"), QStringLiteral("visual")};
+    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("icon"),
+    QStringLiteral("name"), QStringLiteral("visual")};
 // ... these may carry it after '=' instead ...
 const QStringList qtOptionsWithEquals = {QStringLiteral("style"), QStringLiteral("stylesheet"),
                                          QStringLiteral("qmljsdebugger")};
 // ... and these stand alone.
-const QStringList qtSwitches = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                                QStringLiteral("testability"), QStringLiteral("nograb"),
-                                QStringLiteral("dograb"), QStringLiteral("qdevel"),
+const QStringList qtSwitches = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("testability"),
+                                QStringLiteral("nograb"),  QStringLiteral("dograb"),      QStringLiteral("qdevel"),
                                 QStringLiteral("qdebug")};
 
 // The command line without Qt's options: what is left is the game's to answer. An option of
@@ -146,8 +145,8 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
         else
             what = say(QT_TRANSLATE_NOOP("gx::CommandLine", "unexpected argument '%1'"))
                        .arg(parser.positionalArguments().first());
-        print(stderr, say(QT_TRANSLATE_NOOP("gx::CommandLine", "gallivex: %1 (try 'gallivex --help')")).arg(what)
-                          + u'\n');
+        print(stderr,
+              say(QT_TRANSLATE_NOOP("gx::CommandLine", "gallivex: %1 (try 'gallivex --help')")).arg(what) + u'\n');
         return 2;
     }
     if (parser.isSet(help)) {

@@ -63,29 +63,27 @@ bool enterDataFolder(FolderProblem& problem)
 QString folderProblemText(const FolderProblem& problem)
 {
     if (problem.folder.isEmpty())
-        return translated(QT_TRANSLATE_NOOP("gx::DataFolder",
-                                            "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set."));
+        return translated(QT_TRANSLATE_NOOP(
+            "gx::DataFolder", "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set."));
     QString cause;
     switch (problem.error) {
     case ENOSPC:
-    case EDQUOT:
-        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is full."));
-        break;
+    case EDQUOT: cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is full.")); break;
     case EROFS:
     case EACCES:
     case EPERM:
-        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is read-only there, or you may not write there."));
+        cause = translated(
+            QT_TRANSLATE_NOOP("gx::DataFolder", "The disk is read-only there, or you may not write there."));
         break;
     case ENOTDIR:
-    case EEXIST:
-        cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "A file stands in its way."));
-        break;
+    case EEXIST: cause = translated(QT_TRANSLATE_NOOP("gx::DataFolder", "A file stands in its way.")); break;
     default: // in the system's own words
         cause = QString::fromLocal8Bit(std::strerror(problem.error));
         break;
     }
     // Both at once: a folder whose name holds "%2" stays as it is.
-    return translated(QT_TRANSLATE_NOOP("gx::DataFolder", "Gallivex cannot make or enter its folder for its files:\n%1\n%2"))
+    return translated(
+               QT_TRANSLATE_NOOP("gx::DataFolder", "Gallivex cannot make or enter its folder for its files:\n%1\n%2"))
         .arg(problem.folder, cause);
 }
 

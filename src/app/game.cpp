@@ -28,8 +28,7 @@ void prepareApplication()
 Game::Game()
 {
     shell_.setContext(context_);
-    connect(&shell_, &Shell::gameEnded, QCoreApplication::instance(), &QCoreApplication::quit,
-            Qt::QueuedConnection);
+    connect(&shell_, &Shell::gameEnded, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     // A full disk must not pass for a saved game, nor may a damaged file cost a value without a
     // word: what one handler could not write or read is told in one box once it has returned.
     unsaved_.hearStateFiles();
@@ -66,8 +65,7 @@ bool Game::start()
     if (folder_.status() == state::FolderLock::Status::taken) {
         // The running game first, even from the taskbar: the box then stands over it.
         FrontRequests::ask(folder_.key());
-        messages_.info(tr("Gallivex is already running. Go on playing in its window."),
-                       QStringLiteral("Gallivex"));
+        messages_.info(tr("Gallivex is already running. Go on playing in its window."), QStringLiteral("Gallivex"));
         return false;
     }
     // A write cut short by a crash left its temporary file behind; it goes before the start

@@ -33,7 +33,7 @@ public:
 private:
     // What the standings key says: every player's name and money, and in the betting window whose turn.
     QString standings() const;
-    state::FolderLock folder_;    // taken first, held for the whole run
+    state::FolderLock folder_; // taken first, held for the whole run
     ClockRandom random_;
     BoxMessages messages_;
     Shell shell_;

@@ -18,16 +18,12 @@ WriteCause writeCause(int error)
         return WriteCause::noRoom;
     case EROFS:
     case EACCES:
-    case EPERM:
-        return WriteCause::refused;
+    case EPERM: return WriteCause::refused;
     case ENOENT:
-    case ESTALE:
-        return WriteCause::gone;
+    case ESTALE: return WriteCause::gone;
     case EISDIR:
-    case ENOTEMPTY:
-        return WriteCause::inTheWay;
-    default:
-        return WriteCause::other;
+    case ENOTEMPTY: return WriteCause::inTheWay;
+    default: return WriteCause::other;
     }
 }
 
@@ -48,7 +44,8 @@ UnsavedReport::~UnsavedReport()
 void UnsavedReport::hearStateFiles()
 {
     hearing_ = true;
-    state::setWriteFailureHandler([this](const std::string& file, int error) { add(QString::fromStdString(file), error); });
+    state::setWriteFailureHandler(
+        [this](const std::string& file, int error) { add(QString::fromStdString(file), error); });
     state::setReadDamageHandler([this](const std::string& file, bool fromLastWrite) {
         addDamage(QString::fromStdString(file), fromLastWrite);
     });
@@ -89,11 +86,13 @@ QString UnsavedReport::text(const QList<WriteFailure>& failures, const QList<Rea
         if (files.isEmpty())
             continue;
         const QString list = files.join(QStringLiteral(", "));
-        lines << (fromLastWrite
-                      ? tr("Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote there.")
-                      : tr("Gallivex could not read all of %1 as it writes it: the game goes on with the starting values "
-                           "for what it could not read."))
-                     .arg(list);
+        lines
+            << (fromLastWrite
+                    ? tr("Gallivex could not read all of %1 as it writes it: the game goes on with what it last wrote "
+                         "there.")
+                    : tr("Gallivex could not read all of %1 as it writes it: the game goes on with the starting values "
+                         "for what it could not read."))
+                   .arg(list);
     }
     for (WriteCause cause : {WriteCause::noRoom, WriteCause::refused, WriteCause::gone, WriteCause::inTheWay}) {
         QStringList files;
@@ -110,14 +109,11 @@ QString UnsavedReport::text(const QList<WriteFailure>& failures, const QList<Rea
         case WriteCause::refused:
             lines << tr("Gallivex could not save %1: its folder is read-only, or you may not write in it.").arg(list);
             break;
-        case WriteCause::gone:
-            lines << tr("Gallivex could not save %1: its folder is gone.").arg(list);
-            break;
+        case WriteCause::gone: lines << tr("Gallivex could not save %1: its folder is gone.").arg(list); break;
         case WriteCause::inTheWay:
             lines << tr("Gallivex could not save %1: a folder of that name stands in its place.").arg(list);
             break;
-        case WriteCause::other:
-            break;
+        case WriteCause::other: break;
         }
     }
     // Any other cause in the system's own words, one line each.

@@ -61,7 +61,7 @@ private:
 
     Messages& messages_;
     QList<WriteFailure> failures_; // since the last box
-    QList<ReadDamage> damages_;     // since the last box
+    QList<ReadDamage> damages_;    // since the last box
     struct PassFailure {
         QPointer<QWidget> window;
         WriteFailure failure;

@@ -61,8 +61,8 @@ std::optional<std::int32_t> parseStake(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::string_view> betRefusal(std::string_view stakeText, bool horseChosen,
-                                           bool kindChosen, std::int32_t money)
+std::optional<std::string_view> betRefusal(std::string_view stakeText, bool horseChosen, bool kindChosen,
+                                           std::int32_t money)
 {
     if (stakeText.empty())
         return GX_TR_NOOP("gx::bets", "Enter your money !");

@@ -23,11 +23,11 @@ extern const std::array<BetKind, 11> betKinds;
 
 // One bet slot: what "pl<p><s>.dat" holds.
 struct Bet {
-    int used = 0;             // 1 when the slot holds a bet; decides nothing
-    std::string horse = "x";  // "x" names no horse
-    int low = 0;              // places 1 to 10; 0 when empty
+    int used = 0;            // 1 when the slot holds a bet; decides nothing
+    std::string horse = "x"; // "x" names no horse
+    int low = 0;             // places 1 to 10; 0 when empty
     int high = 0;
-    std::int32_t stake = 0;   // whole dollars
+    std::int32_t stake = 0; // whole dollars
     bool operator==(const Bet&) const = default;
 };
 
@@ -45,7 +45,7 @@ std::optional<std::int32_t> parseStake(std::string_view text);
 // The texts of the kinds and refusals are marked for translation (texts.h).
 // The refusal message for a Place Horse press, checked in the window's order, or nothing
 // when the bet may be placed. money is the player's money as read when the window opened.
-std::optional<std::string_view> betRefusal(std::string_view stakeText, bool horseChosen,
-                                           bool kindChosen, std::int32_t money);
+std::optional<std::string_view> betRefusal(std::string_view stakeText, bool horseChosen, bool kindChosen,
+                                           std::int32_t money);
 
 } // namespace gx

@@ -53,9 +53,7 @@ std::array<int, 10> runningOrder(const RaceState& state)
 {
     std::array<int, 10> order{};
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return state.left[a - 1] > state.left[b - 1];
-    });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return state.left[a - 1] > state.left[b - 1]; });
     return order;
 }
 

@@ -10,12 +10,12 @@ namespace gx {
 namespace {
 
 const std::array<RaceCard, 3> cards = {{
-    {"E.T.", "Dark Marry", "Floyd", "The Duke", "Simon", "Flying Queen", "Black Woman",
-     "Barbie Girl", "Louis", "Outbreak"},
-    {"Dark Marry", "The Duke", "Barbie Girl", "Black Woman", "Simon", "Louis", "Outbreak",
-     "Flying Queen", "Floyd", "E.T."},
-    {"Barbie Girl", "Black Woman", "Flying Queen", "Outbreak", "Simon", "Louis", "Dark Marry",
-     "Floyd", "E.T.", "The Duke"},
+    {"E.T.", "Dark Marry", "Floyd", "The Duke", "Simon", "Flying Queen", "Black Woman", "Barbie Girl", "Louis",
+     "Outbreak"},
+    {"Dark Marry", "The Duke", "Barbie Girl", "Black Woman", "Simon", "Louis", "Outbreak", "Flying Queen", "Floyd",
+     "E.T."},
+    {"Barbie Girl", "Black Woman", "Flying Queen", "Outbreak", "Simon", "Louis", "Dark Marry", "Floyd", "E.T.",
+     "The Duke"},
 }};
 
 } // namespace

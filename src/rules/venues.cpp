@@ -8,8 +8,8 @@
 namespace gx {
 
 const std::array<std::string_view, horseCount> horseNames = {
-    "Barbie Girl", "Black Woman", "Dark Marry", "E.T.",     "Floyd",
-    "Flying Queen", "Louis",      "Outbreak",   "Simon",    "The Duke",
+    "Barbie Girl",  "Black Woman", "Dark Marry", "E.T.",  "Floyd",
+    "Flying Queen", "Louis",       "Outbreak",   "Simon", "The Duke",
 };
 
 namespace {

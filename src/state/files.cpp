@@ -65,7 +65,7 @@ int createTemporary(const std::string& folder, const std::string& base, std::str
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = folder + "." + base + std::string(temporaryMark) + std::to_string(::getpid()) + "-"
-            + std::to_string(counter++);
+               + std::to_string(counter++);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

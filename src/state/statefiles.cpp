@@ -24,8 +24,7 @@ constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 
 // A value as the file holds it, and as this run last wrote it.
-template <class T>
-struct Read {
+template <class T> struct Read {
     std::optional<T> file, written;
 };
 
@@ -37,8 +36,7 @@ public:
     explicit FileReader(const std::string& name)
         : name_(name), bytes_(readFile(name)), written_(lastWritten(name)),
           file_(bytes_ ? *bytes_ : std::string_view{}), memory_(written_ ? *written_ : std::string_view{})
-    {
-    }
+    {}
     ~FileReader()
     {
         if (damaged_ && (bytes_ || present(name_)))
@@ -54,8 +52,7 @@ public:
     Read<std::string> text() { return {file_.text(), memory_.text()}; }
 
     // The file's value, else this run's last written one, else the fallback.
-    template <class T>
-    T pick(const Read<T>& read, T fallback)
+    template <class T> T pick(const Read<T>& read, T fallback)
     {
         if (read.file)
             return *read.file;
@@ -103,8 +100,7 @@ bool writeNumber(const std::string& name, std::int64_t value)
     return writeNumbers(name, std::span(&value, 1));
 }
 
-template <std::size_t N>
-std::array<std::string, N> readTexts(const std::string& name)
+template <std::size_t N> std::array<std::string, N> readTexts(const std::string& name)
 {
     FileReader reader(name);
     std::array<std::string, N> texts;
@@ -113,8 +109,7 @@ std::array<std::string, N> readTexts(const std::string& name)
     return texts;
 }
 
-template <std::size_t N>
-bool writeTexts(const std::string& name, const std::array<std::string, N>& texts)
+template <std::size_t N> bool writeTexts(const std::string& name, const std::array<std::string, N>& texts)
 {
     std::string bytes;
     for (const std::string& text : texts)
@@ -135,7 +130,7 @@ std::string slotFile(int player, int slot)
 std::string betBytes(const Bet& bet)
 {
     return numberLine(bet.used) + textLine(bet.horse) + numberLine(bet.low) + numberLine(bet.high)
-        + numberLine(bet.stake);
+           + numberLine(bet.stake);
 }
 
 } // namespace
@@ -286,7 +281,10 @@ Bet readBetSlot(int player, int slot)
     const auto stake = reader.number(int32Min, int32Max);
     // A bet stands or falls whole: half of one taken from elsewhere would be nobody's bet.
     const auto bet = [&](bool fromFile) -> std::optional<Bet> {
-        const auto side = [fromFile](const auto& read) -> const auto& { return fromFile ? read.file : read.written; };
+        const auto side = [fromFile](const auto& read) -> const auto&
+        {
+            return fromFile ? read.file : read.written;
+        };
         if (!side(used) || !side(horse) || !side(low) || !side(high) || !side(stake))
             return std::nullopt;
         return Bet{static_cast<int>(*side(used)), *side(horse), static_cast<int>(*side(low)),
@@ -336,8 +334,8 @@ bool emptyAllBetSlots()
 
 int removeLeftoverTemporaries(const FolderLock& folder)
 {
-    std::vector<std::string> names = {"speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat",
-                                      "hum.dat", "pleite.dat", "horses.dat", "results.dat", "highsc.dat"};
+    std::vector<std::string> names = {"speed.dat", "auto.dat",   "ort.dat",    "money.dat",   "namen.dat",
+                                      "hum.dat",   "pleite.dat", "horses.dat", "results.dat", "highsc.dat"};
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 3; ++s)
             names.push_back("pl" + std::to_string(p) + std::to_string(s) + ".dat");

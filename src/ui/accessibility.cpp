@@ -71,7 +71,8 @@ QPointer<QObject> focusSaid;
 // news of its controls is news.
 bool notYetNews(const QObject* object, const QWidget* window)
 {
-    return object != window && !qobject_cast<const Announcer*>(object) && !window->property(beenActiveProperty).toBool();
+    return object != window && !qobject_cast<const Announcer*>(object)
+           && !window->property(beenActiveProperty).toBool();
 }
 
 bool unheard(const QAccessibleEvent* event)
@@ -85,26 +86,21 @@ bool unheard(const QAccessibleEvent* event)
         window->setProperty(beenActiveProperty, true);
     switch (event->type()) {
     case QAccessible::NameChanged:
-    case QAccessible::DescriptionChanged:
-        return !window->isVisible() || notYetNews(object, window);
-    case QAccessible::ObjectShow:
-        return notYetNews(object, window);
+    case QAccessible::DescriptionChanged: return !window->isVisible() || notYetNews(object, window);
+    case QAccessible::ObjectShow: return notYetNews(object, window);
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
         // A text box that the focus leaves drops its selection, and one that Tab brings it to
         // selects its text before its focus news goes out: the screen reader read each box twice
         // ("Text unselected. Computer 1 selected. Player Two: text. Computer 1 selected."). The
         // focus news reads the box whole; its caret and selection are news once it has gone.
-        if (qobject_cast<const QLineEdit*>(object)
-            && (QApplication::focusWidget() != object || focusSaid != object))
+        if (qobject_cast<const QLineEdit*>(object) && (QApplication::focusWidget() != object || focusSaid != object))
             return true;
         return !window->isActiveWindow();
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated:
-        return !window->isActiveWindow();
-    default:
-        return false;
+    case QAccessible::TextUpdated: return !window->isActiveWindow();
+    default: return false;
     }
 }
 
@@ -169,7 +165,6 @@ void installAccessibility()
     keepMenusOpenedByAlt();
     installSpeakingKeys();
 }
-
 
 void setScreenReaderRole(QWidget* window, WindowRole role)
 {

@@ -121,8 +121,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
                 handOver();
             closing_ = false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -96,16 +96,14 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const LabelLook& look)
     if (look.colour.isValid())
         setTextColour(label, look.colour);
     switch (look.size) {
-    case LabelLook::Size::Place:
-        label->setGeometry(look.place);
-        break;
+    case LabelLook::Size::Place: label->setGeometry(look.place); break;
     case LabelLook::Size::FitText:
         label->move(look.place.topLeft());
         label->adjustSize();
         break;
     case LabelLook::Size::AtLeastText:
-        label->setGeometry(look.place.x(), look.place.y(),
-                           std::max(look.place.width(), label->sizeHint().width()), look.place.height());
+        label->setGeometry(look.place.x(), look.place.y(), std::max(look.place.width(), label->sizeHint().width()),
+                           look.place.height());
         break;
     }
     if (look.captionOf)

@@ -37,17 +37,17 @@ void setTextColour(QLabel* label, const QColor& colour);
 void showPlainText(QLabel* label, const QString& text);
 // How a window's label is made. What is left out stays as the toolkit has it.
 struct LabelLook {
-    QString name = {};                   // its object name, for the tests
-    QRect place = {};                   // in pixels
+    QString name = {}; // its object name, for the tests
+    QRect place = {};  // in pixels
     // How the place is taken: as it stands, at its top left as large as the text, or as it
     // stands but widened to the text, so that a caption never loses its end whatever the face.
     enum class Size { Place, FitText, AtLeastText } size = Size::Place;
-    std::optional<QFont> font = {};      // this face, or the label's own
-    std::optional<double> pointSize = {};// the face at this size, bold or not
+    std::optional<QFont> font = {};       // this face, or the label's own
+    std::optional<double> pointSize = {}; // the face at this size, bold or not
     bool bold = false;
-    QColor colour = {};                  // the text's colour, if valid
+    QColor colour = {}; // the text's colour, if valid
     Qt::Alignment alignment = {};
-    bool plainText = false;           // never read as markup
+    bool plainText = false; // never read as markup
     bool wordWrap = false;
     // The control the label is the caption of: its access key moves there, and a screen reader
     // reads the label as the control's name.

@@ -30,8 +30,7 @@ protected:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
                 pressOnItsWay_ = false;
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }

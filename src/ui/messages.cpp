@@ -128,8 +128,7 @@ void BoxMessages::tell(const QString& text, const QString& spoken)
 
 bool BoxMessages::ask(const QString& text)
 {
-    return showBox(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return showBox(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace gx

@@ -12,7 +12,11 @@ public:
     virtual void info(const QString& text, const QString& title = QString()) = 0;
     // A box with an OK button, heard by a screen reader as `spoken` (a name where the box shows a
     // seat); where nothing is heard, it is the box of info().
-    virtual void tell(const QString& text, const QString& spoken) { (void)spoken; info(text); }
+    virtual void tell(const QString& text, const QString& spoken)
+    {
+        (void)spoken;
+        info(text);
+    }
     // A box with Yes and No; true for Yes.
     virtual bool ask(const QString& text) = 0;
 };

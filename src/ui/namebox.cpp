@@ -36,9 +36,8 @@ const std::pair<char32_t, const char*> nearestLetters[] = {
     {U'\u0192', "f"},                     // ƒ
     {U'\u0149', "'n"},                    // ŉ
     {U'\u1E9E', "SS"},                    // ẞ, as ß is written in capitals
-    {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u201A', "'"}, {U'\u201B', "'"},
-    {U'\u201C', "\""}, {U'\u201D', "\""}, {U'\u201E', "\""},
-    {U'\u2010', "-"},  {U'\u2011', "-"},  {U'\u2012', "-"}, {U'\u2013', "-"}, {U'\u2014', "-"},
+    {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u201A', "'"}, {U'\u201B', "'"}, {U'\u201C', "\""}, {U'\u201D', "\""},
+    {U'\u201E', "\""}, {U'\u2010', "-"},  {U'\u2011', "-"}, {U'\u2012', "-"}, {U'\u2013', "-"},  {U'\u2014', "-"},
 };
 
 const char* fromTable(char32_t c)
@@ -88,9 +87,8 @@ QString nearestForm(char32_t c)
                 for (int m = 0; m < count; ++m)
                     if (choice & (1 << m))
                         letter << marks[m];
-                const QList<uint> composed = QString::fromUcs4(letter.data(), letter.size())
-                                                 .normalized(QString::NormalizationForm_C)
-                                                 .toUcs4();
+                const QList<uint> composed =
+                    QString::fromUcs4(letter.data(), letter.size()).normalized(QString::NormalizationForm_C).toUcs4();
                 if (composed.size() == 1 && composed[0] <= 0xFF)
                     return QString(QChar(char16_t(composed[0])));
             }
@@ -147,11 +145,11 @@ public:
             named << QStringLiteral("\u2026");
         //: %1 is the letters a player typed into a name that the game cannot keep, one after the
         //: other with blanks between them; the count is how many.
-        const QString text =
-            QCoreApplication::translate("gx::NameBox",
-                                        "A name can hold only letters of the Latin alphabet: %1 cannot be kept.",
-                                        nullptr, int(letters_.size()))
-                .arg(named.join(u' '));
+        const QString text = QCoreApplication::translate(
+                                 "gx::NameBox",
+                                 "A name can hold only letters of the Latin alphabet: %1 cannot be kept.", nullptr,
+                                 int(letters_.size()))
+                                 .arg(named.join(u' '));
         setText(text);
         setFixedWidth(std::max(box_->width(), fontMetrics().averageCharWidth() * 36));
         setFixedHeight(heightForWidth(width()));
@@ -213,17 +211,23 @@ public:
                 // %1 is a letter a player typed into a name, %2 the letter(s) the game keeps instead.
                 //: Spoken by a screen reader, never shown.
                 said << QCoreApplication::translate("gx::NameBox", "%1 is written as %2.").arg(w.letter, w.form);
-            QMetaObject::invokeMethod(box_.data(), [box = box_, text = said.join(u' ')] {
-                if (box)
-                    Announcer::of(box->window())->say(text);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box_.data(),
+                [box = box_, text = said.join(u' ')] {
+                    if (box)
+                        Announcer::of(box->window())->say(text);
+                },
+                Qt::QueuedConnection);
         }
         if (!name.refused.isEmpty()) {
             // Once the edit is done: the note measures the box as it then stands.
-            QMetaObject::invokeMethod(note_, [note = note_, letters = letters(name.refused)] {
-                if (note)
-                    note->refuse(letters);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                note_,
+                [note = note_, letters = letters(name.refused)] {
+                    if (note)
+                        note->refuse(letters);
+                },
+                Qt::QueuedConnection);
         }
         return Acceptable;
     }

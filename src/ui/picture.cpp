@@ -55,7 +55,8 @@ QImage drawnByTheBuild(const QString& resource, QSize pixels, qreal ratio)
 {
     if (ratio != 1.0 || !resource.startsWith(QStringLiteral(":/")))
         return {};
-    const QResource drawn(QStringLiteral(":/drawn/%1@%2x%3").arg(resource.mid(2)).arg(pixels.width()).arg(pixels.height()));
+    const QResource drawn(
+        QStringLiteral(":/drawn/%1@%2x%3").arg(resource.mid(2)).arg(pixels.width()).arg(pixels.height()));
     if (!drawn.isValid())
         return {};
     const QByteArray bytes = drawn.uncompressedData();

@@ -73,9 +73,8 @@ bool startsWithKey(QStringView name)
 {
     if (name.size() < 40)
         return false;
-    return std::all_of(name.begin(), name.begin() + 40, [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-    });
+    return std::all_of(name.begin(), name.begin() + 40,
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
 }
 
 bool isBuildName(const QString& name)
@@ -113,7 +112,8 @@ void sweepOtherBuilds()
     const QString top = folder();
     QDir dir(top);
     QList<QFileInfo> builds;
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (entry.isSymLink() || entry.fileName() == QString::fromLatin1(build()))
             continue;
         if (entry.isFile() && isPictureName(entry.fileName()))
@@ -121,9 +121,8 @@ void sweepOtherBuilds()
         else if (entry.isDir() && isBuildName(entry.fileName()))
             builds << entry;
     }
-    std::sort(builds.begin(), builds.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified() > b.lastModified();
-    });
+    std::sort(builds.begin(), builds.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
     for (qsizetype i = otherBuildsKept; i < builds.size(); ++i)
         removePictures(builds[i].absoluteFilePath());
 }
@@ -174,7 +173,8 @@ QString buildFolder()
 QString file(const QByteArray& key)
 {
     const QString dir = buildFolder();
-    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QString::fromLatin1(key.toHex()) + QStringLiteral(".px");
+    return dir.isEmpty() ? QString()
+                         : dir + QLatin1Char('/') + QString::fromLatin1(key.toHex()) + QStringLiteral(".px");
 }
 
 void useDrawingCode(const QByteArray& code)

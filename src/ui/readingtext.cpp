@@ -98,19 +98,14 @@ private:
             for (int i = 0; i <= length; ++i)
                 result.push_back(i);
             return result;
-        case QAccessible::WordBoundary:
-            return wordEdges(all);
+        case QAccessible::WordBoundary: return wordEdges(all);
         case QAccessible::LineBoundary:
             for (const ReadingText::Line& line : reader()->lines())
                 result.push_back(line.start);
             break;
         case QAccessible::SentenceBoundary:
-        case QAccessible::ParagraphBoundary:
-            result = reader()->paragraphStarts();
-            break;
-        case QAccessible::NoBoundary:
-            result.push_back(0);
-            break;
+        case QAccessible::ParagraphBoundary: result = reader()->paragraphStarts(); break;
+        case QAccessible::NoBoundary: result.push_back(0); break;
         }
         if (result.empty() || result.front() != 0)
             result.insert(result.begin(), 0);
@@ -196,7 +191,8 @@ QString ReadingText::paragraphText(int index) const
 {
     if (index < 0 || index >= static_cast<int>(paragraphs_.size()))
         return QString();
-    const int end = index + 1 < static_cast<int>(paragraphs_.size()) ? paragraphs_[index + 1] : static_cast<int>(text_.size());
+    const int end = index + 1 < static_cast<int>(paragraphs_.size()) ? paragraphs_[index + 1]
+                                                                     : static_cast<int>(text_.size());
     return text_.mid(paragraphs_[index], end - paragraphs_[index]).trimmed();
 }
 
@@ -280,9 +276,7 @@ void ReadingText::keyPressEvent(QKeyEvent* event)
         setCaret(to);
         break;
     }
-    default:
-        event->ignore();
-        return;
+    default: event->ignore(); return;
     }
     event->accept();
 }

@@ -28,8 +28,8 @@ public:
         QFont font;
     };
     struct Line {
-        int start; // the offset of its first character
-        int end;   // the offset after its last, the line's break or blank included
+        int start;   // the offset of its first character
+        int end;     // the offset after its last, the line's break or blank included
         QRect place; // on the page
     };
     ReadingText(QWidget* parent, QWidget* page);

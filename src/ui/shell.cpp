@@ -31,9 +31,7 @@ void Shell::track(std::type_index kind, QWidget* window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Checked once the handler that closed the window has returned, so a hand-over
     // (close this window, open that one) never ends the game half-way.
-    connect(window, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, &Shell::checkEnd);
-    });
+    connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &Shell::checkEnd); });
 }
 
 QWidget* Shell::findOpen(std::type_index kind) const
@@ -86,10 +84,8 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return QObject::eventFilter(watched, event);
+    case QEvent::Wheel: return true;
+    default: return QObject::eventFilter(watched, event);
     }
 }
 

@@ -185,8 +185,7 @@ private:
         return result;
     }
 
-    QString piece(int offset, QAccessible::TextBoundaryType boundary, int step, int* startOffset,
-                  int* endOffset) const
+    QString piece(int offset, QAccessible::TextBoundaryType boundary, int step, int* startOffset, int* endOffset) const
     {
         return pieceOf(shown(), edges(boundary), boundary, offset, step, startOffset, endOffset);
     }

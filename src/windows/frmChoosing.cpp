@@ -25,7 +25,8 @@ QStringList wrapCaption(const QString& caption, const QFontMetrics& metrics, int
     qsizetype lead = 0;
     while (lead < caption.size() && caption[lead] == blank)
         ++lead;
-    const int blankLines = width > 0 ? (static_cast<int>(lead) * metrics.horizontalAdvance(blank) + width - 1) / width : 0;
+    const int blankLines = width > 0 ? (static_cast<int>(lead) * metrics.horizontalAdvance(blank) + width - 1) / width
+                                     : 0;
     QStringList lines(blankLines, QString());
 
     QString line;

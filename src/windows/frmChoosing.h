@@ -17,7 +17,7 @@ public:
     explicit frmChoosing(Context& context);
 
     QLabel* Label1;
-    std::array<QPushButton*, 8> cmd{};  // cmd[1] … cmd[7]: venue n on button n; index 0 unused
+    std::array<QPushButton*, 8> cmd{};     // cmd[1] … cmd[7]: venue n on button n; index 0 unused
     std::array<gx::Picture*, 8> Picture{}; // Picture[1] … Picture[7]: over the upper part of button n
 
 public slots:

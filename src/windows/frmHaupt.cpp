@@ -36,10 +36,12 @@ struct PlayerTexts {
 };
 const std::array<PlayerTexts, 5> playerTexts = {{
     {"", "", ""},
-    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One has no money !"), ""},
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player One has no money !"),
+     ""},
     {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Tow has no money !"),
      QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Two bets...")},
-    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three has no money !"),
+    {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three:"),
+     QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three has no money !"),
      QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Three bets...")},
     {QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four:"), QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four has no money !"),
      QT_TRANSLATE_NOOP("gx::frmHaupt", "Player Four bets...")},
@@ -47,7 +49,8 @@ const std::array<PlayerTexts, 5> playerTexts = {{
 
 //: The caption of the frame of bet kinds, four headings over four columns of kinds. The columns
 //: stand where the English headings start: the blanks between the headings put each over its column.
-const char* const frameCaption = QT_TRANSLATE_NOOP("gx::frmHaupt", "Winn   Pool 1        Pool 2       Pool 3           ");
+const char* const frameCaption = QT_TRANSLATE_NOOP("gx::frmHaupt",
+                                                   "Winn   Pool 1        Pool 2       Pool 3           ");
 // The words of the game's own frame caption that head the four columns of bet kinds.
 const std::array<const char*, 4> columnHeadings = {"Winn", "Pool 1", "Pool 2", "Pool 3"};
 
@@ -75,7 +78,10 @@ QString spokenBet(const Bet& bet)
         return frmHaupt::tr("%1 dollars on %2 to win.", nullptr, amountCount(bet.stake)).arg(bet.stake).arg(horse);
     //: Spoken by a screen reader, never shown.
     return frmHaupt::tr("%1 dollars on %2, places %3 to %4.", nullptr, amountCount(bet.stake))
-        .arg(bet.stake).arg(horse).arg(bet.low).arg(bet.high);
+        .arg(bet.stake)
+        .arg(horse)
+        .arg(bet.low)
+        .arg(bet.high);
 }
 
 void uncheckAll(QButtonGroup* group)
@@ -97,11 +103,15 @@ frmHaupt::frmHaupt(Context& context) : GameWindow(context, gameCaption(), true)
     connect(menu->mnuAddToHighscore, &QAction::triggered, this, &frmHaupt::mnuAddToHighscore_Click);
     connect(menu->mnuClearHighscore, &QAction::triggered, this, &frmHaupt::mnuClearHighscore_Click);
 
-    Label1 = makeLabel(inner, tr("Next Race ..."),
-                       {.name = QStringLiteral("Label1"), .place = twipsRect(120, 30, 3900, 600), .font = titleFont(20)});
+    Label1 = makeLabel(
+        inner, tr("Next Race ..."),
+        {.name = QStringLiteral("Label1"), .place = twipsRect(120, 30, 3900, 600), .font = titleFont(20)});
     lblNextRace = makeLabel(inner, QString(),
-                            {.name = QStringLiteral("lblNextRace"), .place = twipsRect(4200, 90, 4860, 540),
-                             .pointSize = 14, .bold = true, .alignment = Qt::AlignRight | Qt::AlignVCenter});
+                            {.name = QStringLiteral("lblNextRace"),
+                             .place = twipsRect(4200, 90, 4860, 540),
+                             .pointSize = 14,
+                             .bold = true,
+                             .alignment = Qt::AlignRight | Qt::AlignVCenter});
 
     buildRaceCard(inner);
     buildBetKinds(inner);
@@ -162,7 +172,9 @@ void frmHaupt::buildRaceCard(QWidget* inner)
         optHorse[k]->setAccessibleDescription(tr("%1 of %2").arg(k).arg(10));
         lblStartNumber[k] = makeLabel(inner, number,
                                       {.name = QStringLiteral("lblStartNumber%1").arg(k),
-                                       .place = twipsRect(120, top, 420, 300), .pointSize = 9, .bold = true,
+                                       .place = twipsRect(120, top, 420, 300),
+                                       .pointSize = 9,
+                                       .bold = true,
                                        .captionOf = optHorse[k]});
     }
 }
@@ -185,8 +197,8 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     option.rect = QRect(0, 0, twips(4000), twips(3300));
-    const QRect captionRect = Frame1->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                              QStyle::SC_GroupBoxLabel, Frame1);
+    const QRect captionRect = Frame1->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                              Frame1);
     const QFontMetrics metrics(Frame1->font());
     QFont buttonFont = Frame1->font();
     buttonFont.setPointSizeF(9);
@@ -203,10 +215,12 @@ void frmHaupt::buildBetKinds(QWidget* inner)
     std::array<int, 5> columnLeft{};
     for (int c = 0; c < 4; ++c)
         columnLeft[c] = captionRect.left() + inset
-                        + metrics.horizontalAdvance(english.left(std::max<qsizetype>(0, english.indexOf(QLatin1String(columnHeadings[c])))));
+                        + metrics.horizontalAdvance(
+                            english.left(std::max<qsizetype>(0, english.indexOf(QLatin1String(columnHeadings[c])))));
     // The last column needs no more room than its widest button, so the caption's closing
     // blanks may run past the frame's edge unseen.
-    columnLeft[4] = columnLeft[3] + indicator + QFontMetrics(buttonFont).horizontalAdvance(QStringLiteral("6 - 10")) + 8;
+    columnLeft[4] = columnLeft[3] + indicator + QFontMetrics(buttonFont).horizontalAdvance(QStringLiteral("6 - 10"))
+                    + 8;
     const int width = columnLeft[4] + captionRect.left();
     Frame1->setGeometry(twips(2220), twips(frameTop), width, twips(horseRowTop(10) + 300 + 30 - frameTop));
 
@@ -217,7 +231,8 @@ void frmHaupt::buildBetKinds(QWidget* inner)
         const BetKind& kind = betKinds[i];
         const int row = rowsUsed[kind.column]++;
         optKind[i] = new QRadioButton(ruleText("gx::bets", kind.caption), Frame1);
-        optKind[i]->setObjectName(QString::fromLatin1(kind.control.data(), static_cast<qsizetype>(kind.control.size())));
+        optKind[i]->setObjectName(
+            QString::fromLatin1(kind.control.data(), static_cast<qsizetype>(kind.control.size())));
         optKind[i]->setFont(buttonFont);
         // Each button reaches to the next column, its indicator under the heading's first
         // letter; its rows line up with every second horse.
@@ -245,8 +260,11 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
     setPointSize(txtEinsatz, 11);
     txtEinsatz->setAccessibleName(tr("How much?"));
     Label25 = makeLabel(inner, tr("How much?"),
-                        {.name = QStringLiteral("Label25"), .place = QRect(left, twips(660), width, twips(300)),
-                         .pointSize = 10, .bold = true, .captionOf = txtEinsatz});
+                        {.name = QStringLiteral("Label25"),
+                         .place = QRect(left, twips(660), width, twips(300)),
+                         .pointSize = 10,
+                         .bold = true,
+                         .captionOf = txtEinsatz});
 
     cmdPlaceHorse = new QPushButton(tr("Place Horse"), inner);
     cmdPlaceHorse->setObjectName(QStringLiteral("cmdPlaceHorse"));
@@ -255,8 +273,10 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
     connect(cmdPlaceHorse, &QPushButton::clicked, this, &frmHaupt::cmdPlaceHorse_Click);
 
     Label19 = makeLabel(inner, tr("Placings:"),
-                        {.name = QStringLiteral("Label19"), .place = QRect(left, twips(1560), width, twips(300)),
-                         .pointSize = 10, .bold = true});
+                        {.name = QStringLiteral("Label19"),
+                         .place = QRect(left, twips(1560), width, twips(300)),
+                         .pointSize = 10,
+                         .bold = true});
 
     placingsPanel = new QWidget(inner);
     placingsPanel->setObjectName(QStringLiteral("placingsPanel"));
@@ -266,10 +286,12 @@ void frmHaupt::buildStakeAndPlacings(QWidget* inner)
         const int top = twips(60 + (s - 1) * 330);
         lblPlacingNumber[s] = makeLabel(placingsPanel, QStringLiteral("%1.").arg(s),
                                         {.name = QStringLiteral("lblPlacingNumber%1").arg(s),
-                                         .place = QRect(twips(45), top, twips(210), twips(300)), .colour = Qt::white});
+                                         .place = QRect(twips(45), top, twips(210), twips(300)),
+                                         .colour = Qt::white});
         lblPlacing[s] = makeLabel(placingsPanel, QString(),
                                   {.name = QStringLiteral("lblPlacing%1").arg(s),
-                                   .place = QRect(twips(240), top, width - twips(270), twips(300)), .colour = Qt::white});
+                                   .place = QRect(twips(240), top, width - twips(270), twips(300)),
+                                   .colour = Qt::white});
     }
 
     cmdSeeTopHorses = new QPushButton(tr("See Top Horses"), inner);
@@ -292,19 +314,19 @@ void frmHaupt::buildPlayerPanel(QWidget* inner)
     Image1 = frame.Image1;
     connect(Image1, &Picture::clicked, this, &frmHaupt::Image1_Click);
 
-    lblWhichPlayer = makeLabel(inner, tr(playerTexts[1].caption),
-                               {.name = QStringLiteral("lblWhichPlayer"), .place = twipsRect(2940, 4200, 4000, 480),
-                                .font = titleFont(16)});
+    lblWhichPlayer = makeLabel(
+        inner, tr(playerTexts[1].caption),
+        {.name = QStringLiteral("lblWhichPlayer"), .place = twipsRect(2940, 4200, 4000, 480), .font = titleFont(16)});
     Label2 = makeLabel(inner, tr("Name:"),
                        {.name = QStringLiteral("Label2"), .place = twipsRect(2940, 4740, 1200, 360), .pointSize = 11});
     Label3 = makeLabel(inner, tr("Money: $"),
                        {.name = QStringLiteral("Label3"), .place = twipsRect(2940, 5160, 1200, 360), .pointSize = 11});
-    lblName = makeLabel(inner, QString(),
-                        {.name = QStringLiteral("lblName"), .place = twipsRect(4200, 4740, 4800, 360),
-                         .pointSize = 11, .bold = true});
-    lblMoney = makeLabel(inner, QString(),
-                         {.name = QStringLiteral("lblMoney"), .place = twipsRect(4200, 5160, 4800, 360),
-                          .pointSize = 11, .bold = true});
+    lblName = makeLabel(
+        inner, QString(),
+        {.name = QStringLiteral("lblName"), .place = twipsRect(4200, 4740, 4800, 360), .pointSize = 11, .bold = true});
+    lblMoney = makeLabel(
+        inner, QString(),
+        {.name = QStringLiteral("lblMoney"), .place = twipsRect(4200, 5160, 4800, 360), .pointSize = 11, .bold = true});
 }
 
 void frmHaupt::Form_Load()
@@ -360,7 +382,8 @@ void frmHaupt::placeBet(int p, int s)
     // translation has letters Latin-1 lacks.
     const QByteArray horse = QString::fromLatin1(bet.horse).toUtf8();
     const QByteArray kind = ruleText("gx::bets", kindText(bet.low, bet.high)).toUtf8();
-    showPlainText(lblPlacing[s], QString::fromStdString(placingText(horse.toStdString(), kind.toStdString(), bet.stake)));
+    showPlainText(lblPlacing[s],
+                  QString::fromStdString(placingText(horse.toStdString(), kind.toStdString(), bet.stake)));
     state::writeBetSlot(p, s, bet);
     Announcer::of(this)->say(spokenBet(bet));
 }
@@ -441,18 +464,12 @@ void frmHaupt::tmrPlayerPleite_Timer()
 QString frmHaupt::boxText(const TurnAction& box)
 {
     switch (box.message) {
-    case TurnMessage::Refused:
-        return ruleText("gx::bets", box.refusal);
-    case TurnMessage::AllPlacingsEntered:
-        return tr("You have already entered all your Placings.");
-    case TurnMessage::NoMoney:
-        return tr(playerTexts[box.player].noMoney);
-    case TurnMessage::Bets:
-        return tr(playerTexts[box.player].bets);
-    case TurnMessage::QuitQuestion:
-        return tr("All human Players have no money. Do you want to quit now?");
-    case TurnMessage::GoodBye:
-        return tr("All Players have no money. Good Bye !");
+    case TurnMessage::Refused: return ruleText("gx::bets", box.refusal);
+    case TurnMessage::AllPlacingsEntered: return tr("You have already entered all your Placings.");
+    case TurnMessage::NoMoney: return tr(playerTexts[box.player].noMoney);
+    case TurnMessage::Bets: return tr(playerTexts[box.player].bets);
+    case TurnMessage::QuitQuestion: return tr("All human Players have no money. Do you want to quit now?");
+    case TurnMessage::GoodBye: return tr("All Players have no money. Good Bye !");
     }
     return QString();
 }
@@ -463,21 +480,11 @@ bool frmHaupt::carryOut(const TurnStep& step, const RaceCard* card)
     turn_ = step.next;
     for (const TurnAction& a : step.actions) {
         switch (a.kind) {
-        case TurnAction::Player:
-            setCurrentPlayer(a.player);
-            break;
-        case TurnAction::Panel:
-            tragePlayerEin(a.player);
-            break;
-        case TurnAction::RaceCard:
-            drawRaceCard();
-            break;
-        case TurnAction::EmptyPlacings:
-            emptyPlacings();
-            break;
-        case TurnAction::ClearBet:
-            ausstellen();
-            break;
+        case TurnAction::Player: setCurrentPlayer(a.player); break;
+        case TurnAction::Panel: tragePlayerEin(a.player); break;
+        case TurnAction::RaceCard: drawRaceCard(); break;
+        case TurnAction::EmptyPlacings: emptyPlacings(); break;
+        case TurnAction::ClearBet: ausstellen(); break;
         case TurnAction::Box:
             if (a.message == TurnMessage::NoMoney)
                 // The box names the seat; a screen reader names the player.
@@ -492,26 +499,16 @@ bool frmHaupt::carryOut(const TurnStep& step, const RaceCard* card)
                 return false;
             }
             break;
-        case TurnAction::EmptySlots:
-            playerKeineTips(a.player);
-            break;
-        case TurnAction::ComputerBet:
-            KI(a.player, card ? *card : readRaceCard());
-            break;
-        case TurnAction::PlaceBet:
-            placeBet(a.player, a.slot);
-            break;
-        case TurnAction::WriteFlags:
-            state::writeBankruptFlags(a.flags);
-            break;
+        case TurnAction::EmptySlots: playerKeineTips(a.player); break;
+        case TurnAction::ComputerBet: KI(a.player, card ? *card : readRaceCard()); break;
+        case TurnAction::PlaceBet: placeBet(a.player, a.slot); break;
+        case TurnAction::WriteFlags: state::writeBankruptFlags(a.flags); break;
         case TurnAction::StartTurnOrder:
             // Started once; a later pass must not restart it, which would put off its next pass.
             if (isVisible() && !tmrPlayerZaehler->isActive())
                 tmrPlayerZaehler->start(50);
             break;
-        case TurnAction::Race:
-            toRace();
-            break;
+        case TurnAction::Race: toRace(); break;
         case TurnAction::Idle:
             close();
             ctx.shell.open<frmLeer>();
@@ -582,7 +579,8 @@ void frmHaupt::mnuAddToHighscore_Click()
         return;
     // Heard with who went in and with how much: the box alone does not say.
     //: Spoken by a screen reader, never shown.
-    const QString heard = tr("High Score Adding - successful: %1 with %2 dollars.", nullptr, amountCount(candidate.amount))
+    const QString heard = tr("High Score Adding - successful: %1 with %2 dollars.", nullptr,
+                             amountCount(candidate.amount))
                               .arg(QString::fromLatin1(candidate.name))
                               .arg(candidate.amount);
     ctx.messages.tell(tr("High Score Adding - successful "), heard);

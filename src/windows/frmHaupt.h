@@ -32,15 +32,15 @@ public:
     QString standings() const;
 
     GameMenu* menu;
-    QLabel* Label1;                            // "Next Race ..."
-    QLabel* lblNextRace;                       // the venue caption
-    std::array<QLabel*, 11> lblStartNumber{};  // "# 1" … "#10"; index 0 unused
-    std::array<QRadioButton*, 11> optHorse{};  // optHorse[1] … optHorse[10]; index 0 unused
+    QLabel* Label1;                           // "Next Race ..."
+    QLabel* lblNextRace;                      // the venue caption
+    std::array<QLabel*, 11> lblStartNumber{}; // "# 1" … "#10"; index 0 unused
+    std::array<QRadioButton*, 11> optHorse{}; // optHorse[1] … optHorse[10]; index 0 unused
     QButtonGroup* horseGroup;
     QGroupBox* Frame1;
-    std::array<QRadioButton*, 11> optKind{};   // in the order of betKinds: opt1To1, opt1To2 …
+    std::array<QRadioButton*, 11> optKind{}; // in the order of betKinds: opt1To1, opt1To2 …
     QButtonGroup* kindGroup;
-    QLabel* Label25;                           // "How much?"
+    QLabel* Label25; // "How much?"
     QLineEdit* txtEinsatz;
     QPushButton* cmdPlaceHorse;
     QLabel* Label19;                           // "Placings:"
@@ -48,14 +48,14 @@ public:
     std::array<QLabel*, 4> lblPlacingNumber{}; // "1.", "2.", "3."; index 0 unused
     std::array<QLabel*, 4> lblPlacing{};       // lblPlacing1 … lblPlacing3; index 0 unused
     QPushButton* cmdSeeTopHorses;
-    QPushButton* cmdReady;                     // "Placing Finished"
+    QPushButton* cmdReady; // "Placing Finished"
     QWidget* Line1;
     QWidget* Line2;
     Picture* Image1;
     QLabel* lblWhichPlayer;
-    QLabel* Label2;                            // "Name:"
+    QLabel* Label2; // "Name:"
     QLabel* lblName;
-    QLabel* Label3;                            // "Money: $"
+    QLabel* Label3; // "Money: $"
     QLabel* lblMoney;
     GameTimer* tmrOrt;
     GameTimer* tmrPlayerPleite;
@@ -107,8 +107,8 @@ private:
     void restWhileHumanBets();
     RaceCard readRaceCard() const;
 
-    Turn turn_;                        // whose turn, the money as read at opening, bets placed
-    state::Names names_;               // as read at opening, also when renamed meanwhile
+    Turn turn_;          // whose turn, the money as read at opening, bets placed
+    state::Names names_; // as read at opening, also when renamed meanwhile
     int venue_ = 1;
     int raceCardNumber_ = 0;
 };

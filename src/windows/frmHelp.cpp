@@ -43,12 +43,17 @@ QLabel* pageText(QWidget* page, const char* name, int left, int top, int width, 
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSizeF(8);
     return makeLabel(page, text,
-                     {.name = QString::fromLatin1(name), .place = twipsRect(left, top, width, height), .font = font,
-                      .colour = ink, .alignment = Qt::AlignLeft | Qt::AlignTop, .plainText = true, .wordWrap = true});
+                     {.name = QString::fromLatin1(name),
+                      .place = twipsRect(left, top, width, height),
+                      .font = font,
+                      .colour = ink,
+                      .alignment = Qt::AlignLeft | Qt::AlignTop,
+                      .plainText = true,
+                      .wordWrap = true});
 }
 
-Picture* pagePicture(QWidget* page, const char* name, const QString& resource, int left, int top, int width,
-                     int height, const QString& description)
+Picture* pagePicture(QWidget* page, const char* name, const QString& resource, int left, int top, int width, int height,
+                     const QString& description)
 {
     auto* picture = new Picture(resource, page);
     picture->setObjectName(QString::fromLatin1(name));
@@ -216,4 +221,3 @@ void frmHelp::VScroll1_Change(int value)
 }
 
 } // namespace gx
-

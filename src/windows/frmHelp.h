@@ -15,18 +15,18 @@ class frmHelp : public GameWindow {
 public:
     explicit frmHelp(Context& context);
 
-    QLabel* Label1;      // "Gallivex - Help Index"
-    QWidget* Shape1;     // the border round viewport and scroll bar
-    QWidget* Frame1;     // the viewport: clips the page
+    QLabel* Label1;  // "Gallivex - Help Index"
+    QWidget* Shape1; // the border round viewport and scroll bar
+    QWidget* Frame1; // the viewport: clips the page
     QScrollBar* VScroll1;
-    QWidget* Page;       // the page, moved up 100 twips a scroll step
-    QLabel* L;           // contents
-    QLabel* L1;          // 1. System Requirements
-    QLabel* L2;          // 2. Foreword
-    QLabel* L3a;         // 3. Playing the game …
-    Picture* P1;         // … the betting window
+    QWidget* Page; // the page, moved up 100 twips a scroll step
+    QLabel* L;     // contents
+    QLabel* L1;    // 1. System Requirements
+    QLabel* L2;    // 2. Foreword
+    QLabel* L3a;   // 3. Playing the game …
+    Picture* P1;   // … the betting window
     QLabel* L3b;
-    Picture* P2;         // … the race window
+    Picture* P2; // … the race window
     QLabel* L3c;
     QLabel* L4;          // 4. Followers
     ReadingText* reader; // the page as a screen reader reads it, with what the bets pay and the keys

@@ -17,7 +17,7 @@ class frmHighScore : public GameWindow {
 public:
     explicit frmHighScore(Context& context);
 
-    QLabel* Label1;                // "High Score"
+    QLabel* Label1;                 // "High Score"
     std::array<QLabel*, 6> lblRank; // "1." … "5.", index 0 unused
     std::array<QLabel*, 6> lbl;     // lbl1 … lbl5: the names of ranks 1 to 5
     std::array<QLabel*, 6> lbla;    // lbl1a … lbl5a: their amounts

@@ -11,8 +11,7 @@
 
 namespace gx {
 
-frmHowManyPlayers::frmHowManyPlayers(Context& context)
-    : GameWindow(context, gameCaption(), false)
+frmHowManyPlayers::frmHowManyPlayers(Context& context) : GameWindow(context, gameCaption(), false)
 {
     paintBackground(this, look::teal);
     setAccessibleName(tr("New Game")); // what a screen reader calls the window

@@ -12,8 +12,12 @@ QLabel* infoLabel(QWidget* parent, const char* name, const QString& text, const 
                   bool bold, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     return makeLabel(parent, text,
-                     {.name = QString::fromLatin1(name), .place = place, .pointSize = pointSize, .bold = bold,
-                      .colour = Qt::white, .alignment = alignment});
+                     {.name = QString::fromLatin1(name),
+                      .place = place,
+                      .pointSize = pointSize,
+                      .bold = bold,
+                      .colour = Qt::white,
+                      .alignment = alignment});
 }
 
 // A rule across the window, drawn in the dark shade of the teal with a light edge below.
@@ -47,12 +51,11 @@ frmInfo::frmInfo(Context& context) : GameWindow(context, tr("Info..."), true)
     Label1 = infoLabel(this, "Label1", QStringLiteral("Gallivex"), twipsRect(2160, 90, 2760, 420), 15, true);
     Label2 = infoLabel(this, "Label2", tr("Version 1.00"), twipsRect(2160, 510, 2760, 240), 9, false);
     Label3 = infoLabel(this, "Label3", tr("December 2026"), twipsRect(2160, 750, 2760, 240), 9, false);
-    Label5 = infoLabel(this, "Label5", tr("by the Gallivex developers"), twipsRect(2160, 990, 2760, 240),
-                       9, false);
+    Label5 = infoLabel(this, "Label5", tr("by the Gallivex developers"), twipsRect(2160, 990, 2760, 240), 9, false);
 
     Line1 = rule(this, "Line1", 1350);
-    Label4 = infoLabel(this, "Label4", tr("Windows 95/98 Version"), twipsRect(120, 1440, 4800, 360), 10,
-                       true, Qt::AlignCenter);
+    Label4 = infoLabel(this, "Label4", tr("Windows 95/98 Version"), twipsRect(120, 1440, 4800, 360), 10, true,
+                       Qt::AlignCenter);
     Line2 = rule(this, "Line2", 1890);
 
     Command1 = new QPushButton(tr("OK"), this);

@@ -20,7 +20,7 @@ public:
     QLabel* Label3;    // the date line
     QLabel* Label5;    // the author line
     QWidget* Line1;
-    QLabel* Label4;    // "Windows 95/98 Version"
+    QLabel* Label4; // "Windows 95/98 Version"
     QWidget* Line2;
     QPushButton* Command1;
 

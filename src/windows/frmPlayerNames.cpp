@@ -36,9 +36,12 @@ frmPlayerNames::frmPlayerNames(Context& context) : GameWindow(context, gameCapti
         box->setFont(rowFont);
         makeNameBox(box);
         Label2[i] = makeLabel(this, tr(captions[i]),
-                              {.name = QStringLiteral("Label2[%1]").arg(i), .place = twipsRect(240, top, 1560, 360),
-                               .font = captionFont, .colour = Qt::white,
-                               .alignment = Qt::AlignLeft | Qt::AlignVCenter, .captionOf = box});
+                              {.name = QStringLiteral("Label2[%1]").arg(i),
+                               .place = twipsRect(240, top, 1560, 360),
+                               .font = captionFont,
+                               .colour = Qt::white,
+                               .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                               .captionOf = box});
     }
 
     cmdNameaenderung = new QPushButton(tr("OK"), this);

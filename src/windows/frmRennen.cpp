@@ -49,8 +49,7 @@ QWidget* makeLine(QWidget* parent, const QString& name, QRect rect)
 
 } // namespace
 
-frmRennen::frmRennen(Context& context)
-    : GameWindow(context, gameCaption(), false)
+frmRennen::frmRennen(Context& context) : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(windowWidth, windowHeight);
     setScreenReaderRole(this, WindowRole::Frame);
@@ -65,11 +64,9 @@ frmRennen::frmRennen(Context& context)
 
     // The lines lie on the ground: the horses run over them.
     Line3 = makeLine(this, QStringLiteral("Line3"),
-                     QRect(twips(race::finishLineX), twips(finishTop), 1,
-                           twips(finishBottom - finishTop)));
+                     QRect(twips(race::finishLineX), twips(finishTop), 1, twips(finishBottom - finishTop)));
     Line4 = makeLine(this, QStringLiteral("Line4"), QRect(0, 0, twips(windowWidth), 5));
-    Line1[0] = makeLine(this, QStringLiteral("Line1[0]"),
-                        QRect(0, twips(panelTop) - 2, twips(windowWidth), 4));
+    Line1[0] = makeLine(this, QStringLiteral("Line1[0]"), QRect(0, twips(panelTop) - 2, twips(windowWidth), 4));
 
     lblWeg = new QLabel(this);
     lblWeg->setObjectName(QStringLiteral("lblWeg"));
@@ -99,17 +96,25 @@ frmRennen::frmRennen(Context& context)
     splitFont.setPointSizeF(10);
     splitFont.setBold(true);
     Label1 = makeLabel(this, tr("Split Time:"),
-                       {.name = QStringLiteral("Label1"), .place = twipsRect(2880, 4065, 0, 0),
-                        .size = LabelLook::Size::FitText, .font = splitFont});
+                       {.name = QStringLiteral("Label1"),
+                        .place = twipsRect(2880, 4065, 0, 0),
+                        .size = LabelLook::Size::FitText,
+                        .font = splitFont});
     Label2 = makeLabel(this, QStringLiteral(":"),
-                       {.name = QStringLiteral("Label2"), .place = twipsRect(4440, 4080, 0, 0),
-                        .size = LabelLook::Size::FitText, .font = splitFont});
+                       {.name = QStringLiteral("Label2"),
+                        .place = twipsRect(4440, 4080, 0, 0),
+                        .size = LabelLook::Size::FitText,
+                        .font = splitFont});
     lblMinuten = makeLabel(this, QString(),
-                           {.name = QStringLiteral("lblMinuten"), .place = twipsRect(4200, 4100, 255, 300),
-                            .font = splitFont, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+                           {.name = QStringLiteral("lblMinuten"),
+                            .place = twipsRect(4200, 4100, 255, 300),
+                            .font = splitFont,
+                            .alignment = Qt::AlignHCenter | Qt::AlignTop});
     lblSekunden = makeLabel(this, QString(),
-                            {.name = QStringLiteral("lblSekunden"), .place = twipsRect(4560, 4100, 1455, 360),
-                             .font = splitFont, .alignment = Qt::AlignLeft | Qt::AlignTop});
+                            {.name = QStringLiteral("lblSekunden"),
+                             .place = twipsRect(4560, 4100, 1455, 360),
+                             .font = splitFont,
+                             .alignment = Qt::AlignLeft | Qt::AlignTop});
 
     QFont placeFont = font();
     placeFont.setPointSizeF(8.5);
@@ -118,17 +123,19 @@ frmRennen::frmRennen(Context& context)
         // "10." starts further left so that its dot stands under the others'.
         const int numberLeft = k <= 5 ? 2880 : k < 10 ? 5760 : 5640;
         placeNumber[k] = makeLabel(this, QStringLiteral("%1.").arg(k),
-                                   {.name = QStringLiteral("Label%1").arg(k + 2), .place = twipsRect(numberLeft, row, 0, 0),
-                                    .size = LabelLook::Size::FitText, .font = placeFont});
+                                   {.name = QStringLiteral("Label%1").arg(k + 2),
+                                    .place = twipsRect(numberLeft, row, 0, 0),
+                                    .size = LabelLook::Size::FitText,
+                                    .font = placeFont});
         lblPlatz[k] = makeLabel(this, QString(),
                                 {.name = QStringLiteral("lblPlatz[%1]").arg(k),
-                                 .place = twipsRect(k <= 5 ? 3240 : 6120, row, 1695, 255), .font = placeFont,
+                                 .place = twipsRect(k <= 5 ? 3240 : 6120, row, 1695, 255),
+                                 .font = placeFont,
                                  .alignment = Qt::AlignLeft | Qt::AlignTop});
     }
 
     tmrPferdeRichtigSetzen = new GameTimer(this, 1, true);
-    connect(tmrPferdeRichtigSetzen, &GameTimer::timeout, this,
-            &frmRennen::tmrPferdeRichtigSetzen_Timer);
+    connect(tmrPferdeRichtigSetzen, &GameTimer::timeout, this, &frmRennen::tmrPferdeRichtigSetzen_Timer);
     // The first tick comes a second after the window opened, whatever the speed.
     tmrRenner = new GameTimer(this, 1000, true);
     connect(tmrRenner, &GameTimer::timeout, this, &frmRennen::tmrRenner_Timer);

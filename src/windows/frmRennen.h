@@ -61,11 +61,11 @@ private:
     void Form_Load();
     void placeHorses();
     void endOfRace();
-    int ticks_ = 0; // race ticks so far: sets each horse's gallop frame
+    int ticks_ = 0;                 // race ticks so far: sets each horse's gallop frame
     QElapsedTimer sinceLeaderSaid_; // a screen reader names the leader every few seconds, no oftener
     bool finishSaid_ = false;       // the first three have been said
     QElapsedTimer sinceFinishSaid_;
-    int finishSpeakingTime_ = 0;    // ms a screen reader takes to say the first three, estimated
+    int finishSpeakingTime_ = 0; // ms a screen reader takes to say the first three, estimated
 };
 
 } // namespace gx

@@ -42,8 +42,7 @@ LabelLook cellLook(QRect place, const QFont& font, const QString& name = QString
 
 } // namespace
 
-frmRennergebnisse::frmRennergebnisse(Context& context)
-    : GameWindow(context, gameCaption(), false)
+frmRennergebnisse::frmRennergebnisse(Context& context) : GameWindow(context, gameCaption(), false)
 {
     setInnerSizeTwips(windowWidth, windowHeight);
     setAccessibleName(tr("Race Results")); // what a screen reader calls the window
@@ -67,8 +66,9 @@ frmRennergebnisse::frmRennergebnisse(Context& context)
         const int top = rowTop(k - 1);
         makeLabel(this, QStringLiteral("%1.").arg(k),
                   cellLook(twipsRect(240, top, 480, labelHeight), text, QString(), Qt::AlignRight | Qt::AlignVCenter));
-        lblErgebnis[k] = makeLabel(this, QString(), cellLook(twipsRect(840, top, 2280, labelHeight), strong,
-                                                             QStringLiteral("lblErgebnis%1").arg(k)));
+        lblErgebnis[k] = makeLabel(
+            this, QString(),
+            cellLook(twipsRect(840, top, 2280, labelHeight), strong, QStringLiteral("lblErgebnis%1").arg(k)));
     }
 
     makeLabel(this, tr("Winnings:"), cellLook(twipsRect(rightColumn, rowTop(0), 2400, labelHeight), strong));
@@ -76,14 +76,15 @@ frmRennergebnisse::frmRennergebnisse(Context& context)
                                                        QT_TR_NOOP("Player Three:"), QT_TR_NOOP("Player Four:")};
     for (int p = 1; p <= 4; ++p) {
         const int top = rowTop(2 * p - 1);
-        makeLabel(this, tr(players[p]), cellLook(twipsRect(rightColumn, top, amountLeft - rightColumn, labelHeight), text));
+        makeLabel(this, tr(players[p]),
+                  cellLook(twipsRect(rightColumn, top, amountLeft - rightColumn, labelHeight), text));
         lblpmPlayer[p] = makeLabel(this, QString(),
                                    cellLook(twipsRect(amountLeft, top, amountWidth, labelHeight), text,
                                             QStringLiteral("lblpmPlayer%1").arg(p), Qt::AlignRight | Qt::AlignVCenter));
 
-        makeLabel(this, tr("New Konto:"),
-                  cellLook(twipsRect(rightColumn + 240, top + rowHeight, amountLeft - rightColumn - 240, labelHeight),
-                           text));
+        makeLabel(
+            this, tr("New Konto:"),
+            cellLook(twipsRect(rightColumn + 240, top + rowHeight, amountLeft - rightColumn - 240, labelHeight), text));
         lblKontoPlayer[p] = makeLabel(this, QString(),
                                       cellLook(twipsRect(amountLeft, top + rowHeight, amountWidth, labelHeight), strong,
                                                QStringLiteral("lblKontoPlayer%1").arg(p),
@@ -92,16 +93,15 @@ frmRennergebnisse::frmRennergebnisse(Context& context)
 
     cmdGoToNextRace = new QPushButton(tr("OK, go to next Race"), this);
     cmdGoToNextRace->setObjectName(QStringLiteral("cmdGoToNextRace"));
-    cmdGoToNextRace->setGeometry(twipsRect(rightCard, margin + cardHeight + 180,
-                                           windowWidth - rightCard - margin, 450));
+    cmdGoToNextRace->setGeometry(
+        twipsRect(rightCard, margin + cardHeight + 180, windowWidth - rightCard - margin, 450));
     cmdGoToNextRace->setDefault(true);
     cmdGoToNextRace->setFocus();
     connect(cmdGoToNextRace, &QPushButton::clicked, this, &frmRennergebnisse::cmdGoToNextRace_Click);
 
     // The settlement runs once, right after the window is on screen.
     tmrGewinneAusrechnen = new GameTimer(this, 1, true);
-    connect(tmrGewinneAusrechnen, &GameTimer::timeout, this,
-            &frmRennergebnisse::tmrGewinneAusrechnen_Timer);
+    connect(tmrGewinneAusrechnen, &GameTimer::timeout, this, &frmRennergebnisse::tmrGewinneAusrechnen_Timer);
 
     Form_Load();
 }

@@ -24,8 +24,7 @@ QString defaultName(int h, int p)
 }
 } // namespace
 
-frmSelectingNames::frmSelectingNames(Context& context)
-    : GameWindow(context, gameCaption(), false)
+frmSelectingNames::frmSelectingNames(Context& context) : GameWindow(context, gameCaption(), false)
 {
     paintBackground(this, look::teal);
     setAccessibleName(tr("Player Names")); // what a screen reader calls the window

@@ -19,11 +19,11 @@ struct TopHorse {
 
 // Best times of the game's own legend: the race does not read them.
 constexpr TopHorse topHorses[10] = {
-    {"Barbie Girl", {"1: 36", "1: 55", "1: 52"}},  {"Black Woman", {"1: 11", "1: 17", "2: 27"}},
-    {"Dark Marry", {"2: 28", "2: 18", "1: 55"}},   {"E.T.", {"2: 10", "2: 10", "2: 10"}},
-    {"Floyd", {"1: 29", "1: 49", "2: 00"}},        {"Flying Queen", {"2: 05", "1: 10", "1: 50"}},
-    {"Louis", {"2: 17", "2: 32", "2: 32"}},        {"Outbreak", {"2: 18", "2: 22", "1: 08"}},
-    {"Simon", {"1: 59", "2: 02", "2: 12"}},        {"The Duke", {"1: 30", "1: 31", "1: 35"}},
+    {"Barbie Girl", {"1: 36", "1: 55", "1: 52"}}, {"Black Woman", {"1: 11", "1: 17", "2: 27"}},
+    {"Dark Marry", {"2: 28", "2: 18", "1: 55"}},  {"E.T.", {"2: 10", "2: 10", "2: 10"}},
+    {"Floyd", {"1: 29", "1: 49", "2: 00"}},       {"Flying Queen", {"2: 05", "1: 10", "1: 50"}},
+    {"Louis", {"2: 17", "2: 32", "2: 32"}},       {"Outbreak", {"2: 18", "2: 22", "1: 08"}},
+    {"Simon", {"1: 59", "2: 02", "2: 12"}},       {"The Duke", {"1: 30", "1: 31", "1: 35"}},
 };
 
 // Column edges in twips from the table's left: row number, name, three times.
@@ -61,7 +61,9 @@ QLabel* cell(QWidget* table, const QString& text, int column, int top, int heigh
     return makeLabel(table, text,
                      {.place = twipsRect(columnLeft[column] + pad, top,
                                          columnLeft[column + 1] - columnLeft[column] - 2 * pad, height),
-                      .font = font, .colour = ink, .alignment = align | Qt::AlignVCenter});
+                      .font = font,
+                      .colour = ink,
+                      .alignment = align | Qt::AlignVCenter});
 }
 
 } // namespace
@@ -125,9 +127,9 @@ frmTopHorses::frmTopHorses(Context& context) : GameWindow(context, gameCaption()
                     .arg(lblRow[row]->text(), lblHorse[row]->text(), lblTime[row][1]->text(), lblTime[row][2]->text(),
                          lblTime[row][3]->text());
     //: Spoken by a screen reader, never shown.
-    Announcer::of(this)->say(tr("Best times at %1, %2 and %3: %4.")
-                                 .arg(lblHead[1]->text(), lblHead[2]->text(), lblHead[3]->text(),
-                                      rows.join(QStringLiteral("; "))));
+    Announcer::of(this)->say(
+        tr("Best times at %1, %2 and %3: %4.")
+            .arg(lblHead[1]->text(), lblHead[2]->text(), lblHead[3]->text(), rows.join(QStringLiteral("; "))));
 }
 
 void frmTopHorses::cmdOK_Click()

@@ -85,9 +85,8 @@ GameMenu::GameMenu(Context& context, QWidget* window, Host host)
     mnuPlayerNames->setEnabled(betting);
 
     connect(mnuNewGame, &QAction::triggered, this, &GameMenu::mnuNewGame_Click);
-    connect(mnuGamePaused, &QAction::triggered, this, [this] {
-        ctx_.messages.info(tr("    -Game Paused-    "), tr("Game Paused"));
-    });
+    connect(mnuGamePaused, &QAction::triggered, this,
+            [this] { ctx_.messages.info(tr("    -Game Paused-    "), tr("Game Paused")); });
     connect(mnuSeeTopHorses, &QAction::triggered, this, [this] { ctx_.shell.open<frmTopHorses>(); });
     connect(mnuSeeHighscore, &QAction::triggered, this, [this] { ctx_.shell.open<frmHighScore>(); });
     connect(mnuExitGame, &QAction::triggered, this, [this] { ctx_.shell.exitGame(); });

@@ -61,8 +61,8 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("text");
         const QString home = QStringLiteral("/home/ann/.local/share/gallivex");
-        QTest::newRow("no folder at all") << QString() << 0
-                                          << "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.";
+        QTest::newRow("no folder at all")
+            << QString() << 0 << "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.";
         QTest::newRow("disk full") << home << ENOSPC << folderLine + home + "\nThe disk is full.";
         QTest::newRow("quota") << home << EDQUOT << folderLine + home + "\nThe disk is full.";
         for (int error : {EROFS, EACCES, EPERM})
@@ -123,7 +123,8 @@ private slots:
     {
         QTranslator german;
         QVERIFY(loadGameTranslation(german, QStringLiteral("de")));
-        const QString english = QStringLiteral("Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.");
+        const QString english = QStringLiteral(
+            "Gallivex has no folder for its files: neither XDG_DATA_HOME nor HOME is set.");
         const QString said = german.translate("gx::DataFolder", english.toUtf8().constData());
         QVERIFY(!said.isEmpty() && said != english);
         for (const auto& [lang, text] : {std::pair{"de_DE.UTF-8", said}, {"C.UTF-8", english}}) {

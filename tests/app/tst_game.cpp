@@ -31,8 +31,7 @@ Snapshot snapshot(const WorkingFolder& folder)
     for (const QString& name : folder.files()) {
         struct stat info {};
         ::stat(QFile::encodeName(folder.path() + "/" + name).constData(), &info);
-        files[name] = {folder.bytes(name), info.st_ino,
-                       info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
+        files[name] = {folder.bytes(name), info.st_ino, info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
     }
     return files;
 }
@@ -106,8 +105,8 @@ private slots:
             BoxCloser boxes(front);
             gx::Game second;
             QVERIFY(!second.start());
-            QCOMPARE(boxes.seen, QStringList({"Gallivex is already running. Go on playing in its window.",
-                                              "Gallivex"}));
+            QCOMPARE(boxes.seen,
+                     QStringList({"Gallivex is already running. Go on playing in its window.", "Gallivex"}));
             QVERIFY(!second.shell().anyOpen());
             // The running game came up first, so that the box stands over it.
             QVERIFY(boxes.upUnderTheBox);

@@ -14,8 +14,8 @@
 namespace {
 
 const char* const fileNames[] = {
-    "speed.dat", "auto.dat", "ort.dat", "money.dat", "namen.dat", "hum.dat", "pleite.dat",
-    "horses.dat", "results.dat", "highsc.dat", "pl11.dat", "pl23.dat", "pl43.dat",
+    "speed.dat",  "auto.dat",    "ort.dat",    "money.dat", "namen.dat", "hum.dat",  "pleite.dat",
+    "horses.dat", "results.dat", "highsc.dat", "pl11.dat",  "pl23.dat",  "pl43.dat",
 };
 constexpr int fileCount = sizeof fileNames / sizeof fileNames[0];
 

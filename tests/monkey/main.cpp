@@ -37,8 +37,7 @@ qint64 now()
 }
 
 // A list played in a process of its own, so a sanitizer report or a crash ends only that one.
-class ApartReplay
-{
+class ApartReplay {
 public:
     explicit ApartReplay(const Script& script)
     {
@@ -46,8 +45,9 @@ public:
         child_.setStandardOutputFile(QProcess::nullDevice());
         child_.setStandardErrorFile(QProcess::nullDevice());
         child_.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--replay"), dir_.filePath(QStringLiteral("events.txt")), QStringLiteral("--result"),
-                      dir_.filePath(QStringLiteral("result.txt")), QStringLiteral("--quiet")});
+                     {QStringLiteral("--replay"), dir_.filePath(QStringLiteral("events.txt")),
+                      QStringLiteral("--result"), dir_.filePath(QStringLiteral("result.txt")),
+                      QStringLiteral("--quiet")});
     }
     ~ApartReplay()
     {
@@ -236,8 +236,8 @@ int main(int argc, char** argv)
                 out << file << ": FAILED after " << outcome.events.size() << " of " << script->events.size()
                     << " events, " << outcome.category << ": " << outcome.message << Qt::endl;
             } else if (!quiet) {
-                out << file << ": " << script->events.size() << " events, no fault ("
-                    << outcome.settlements << " races settled)" << Qt::endl;
+                out << file << ": " << script->events.size() << " events, no fault (" << outcome.settlements
+                    << " races settled)" << Qt::endl;
             }
         }
         writeResult(parser.value("result"), result);
@@ -250,7 +250,8 @@ int main(int argc, char** argv)
             out << "--shrink needs a list of events and --category" << Qt::endl;
             return 2;
         }
-        return keepAndShrink(*script, parser.value("category"), QStringLiteral("as kept"), outDir, shrinkSeconds, shrinkJobs);
+        return keepAndShrink(*script, parser.value("category"), QStringLiteral("as kept"), outDir, shrinkSeconds,
+                             shrinkJobs);
     }
 
     // The campaign.
@@ -287,8 +288,8 @@ int main(int argc, char** argv)
         runs += outcome.runs;
         boxes += outcome.boxes;
         if (outcome.failed) {
-            out << "FAILED: seed " << seed << " after " << outcome.events.size() << " events: "
-                << outcome.category << ": " << outcome.message << Qt::endl;
+            out << "FAILED: seed " << seed << " after " << outcome.events.size() << " events: " << outcome.category
+                << ": " << outcome.message << Qt::endl;
             failures.push_back({Script{seed, outcome.events}, outcome.category, outcome.message});
             if (!keepGoing)
                 break;
@@ -309,9 +310,9 @@ int main(int argc, char** argv)
     const double seconds = clock.elapsed() / 1000.0;
     out << failures.size() << " failing of " << seeds << " seeds (" << first << " to " << first + seeds - 1
         << "): " << events << " events in " << QString::number(seconds, 'f', 1) << " s, "
-        << QString::number(events / seconds, 'f', 0) << " events/s; " << settlements << " races settled ("
-        << bets << " bets, " << humanBets << " of human players), "
-        << newGames << " new games, " << runs << " program runs, " << boxes << " boxes answered" << Qt::endl;
+        << QString::number(events / seconds, 'f', 0) << " events/s; " << settlements << " races settled (" << bets
+        << " bets, " << humanBets << " of human players), " << newGames << " new games, " << runs << " program runs, "
+        << boxes << " boxes answered" << Qt::endl;
     writeResult(QDir(outDir).filePath(QStringLiteral("monkey-result.txt")),
                 failures.empty() ? QStringLiteral("clean") : failures.front().category);
     // Each kind of failure shrunk once: the first seed that showed it.

@@ -52,11 +52,13 @@ namespace gx::monkey {
 
 namespace {
 
+// clang-format off
 const std::array<std::pair<Kind, const char*>, 9> kindNames = {{
     {Kind::Click, "click"}, {Kind::Menu, "menu"}, {Kind::Key, "key"}, {Kind::Text, "text"},
     {Kind::Scroll, "scroll"}, {Kind::Close, "close"}, {Kind::Wait, "wait"}, {Kind::Bet, "bet"},
     {Kind::Assist, "assist"},
 }};
+// clang-format on
 
 struct Keystroke {
     Qt::Key key;
@@ -64,6 +66,7 @@ struct Keystroke {
 };
 // What a player's fingers do in a window: Enter, Escape, Tab, arrows, editing keys, digits,
 // and the access keys of the menus and controls.
+// clang-format off
 const std::vector<Keystroke> windowKeys = {
     {Qt::Key_Return}, {Qt::Key_Return}, {Qt::Key_Enter}, {Qt::Key_Escape}, {Qt::Key_Escape},
     {Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Space},
@@ -76,31 +79,36 @@ const std::vector<Keystroke> windowKeys = {
     {Qt::Key_C, Qt::AltModifier}, {Qt::Key_E, Qt::AltModifier}, {Qt::Key_R, Qt::AltModifier},
     {Qt::Key_M, Qt::AltModifier}, {Qt::Key_H, Qt::AltModifier}, {Qt::Key_I, Qt::AltModifier},
 };
+// clang-format on
 // In an open menu: move, choose, leave, or an item's access key.
+// clang-format off
 const std::vector<Keystroke> menuKeys = {
     {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}, {Qt::Key_Right}, {Qt::Key_Left},
     {Qt::Key_Return}, {Qt::Key_Escape}, {Qt::Key_N}, {Qt::Key_G}, {Qt::Key_P}, {Qt::Key_T},
     {Qt::Key_S}, {Qt::Key_A}, {Qt::Key_C}, {Qt::Key_E}, {Qt::Key_M}, {Qt::Key_R}, {Qt::Key_H},
     {Qt::Key_I},
 };
+// clang-format on
 // On a box: Enter, Escape, Space on the focused button, Tab to the next one.
 const std::vector<Keystroke> boxKeys = {
     {Qt::Key_Return}, {Qt::Key_Escape}, {Qt::Key_Space}, {Qt::Key_Tab}, {Qt::Key_Enter},
 };
 // Stakes and names as players type them, and the odd ones: signs, fractions, letters,
 // commas and quotes, markup, letters beyond Latin-1, more than fits.
+// clang-format off
 const std::vector<QString> texts = {
     "0", "1", "5", "50", "100", "250", "500", "999", "5000", "9999", "10000", "-1", "-100",
     "+5", " 7", "1.5", "12a", "x", "Anna", "Bob", "Human 1", "Computer 1", "Ann,Lee", "\"Q\"",
     "<b>Fat</b>", "<img src=x>", "J\u00f6rg", "\u00dcnal", "\u03a9mega", "\u20acuro",
     "ABCDEFGHIJKLMNOPQRS", "  ",
 };
+// clang-format on
 const std::array<int, 6> waits = {1, 3, 8, 20, 50, 120};
 // The stakes of a bet: mostly what a player with a few thousand dollars bets, now and then more
 // than he has, nothing, or a slip of the finger.
 const std::vector<QString> stakes = {
-    "1", "10", "25", "50", "100", "100", "200", "250", "500", "500", "750", "1000", "1500", "2000",
-    "4999", "5000", "9999", "0", "-50", "12a",
+    "1",   "10",   "25",   "50",   "100",  "100",  "200",  "250", "500", "500",
+    "750", "1000", "1500", "2000", "4999", "5000", "9999", "0",   "-50", "12a",
 };
 
 qint64 now()
@@ -191,7 +199,10 @@ public:
     void endPass(bool outer) { boxOpenAtPass_ = outer; }
 
 private:
-    void schedule(int ms) { QTimer::singleShot(ms, Qt::PreciseTimer, this, [this] { tick(); }); }
+    void schedule(int ms)
+    {
+        QTimer::singleShot(ms, Qt::PreciseTimer, this, [this] { tick(); });
+    }
     void tick();
     void check();
     void fail(const QString& category, const QString& message)
@@ -244,22 +255,22 @@ private:
     std::size_t replayed_ = 0;
     Outcome outcome_;
 
-    bool ended_ = false;                 // the running game has ended
-    std::optional<Stamps> endStamps_;    // the files as the game left them at its end
+    bool ended_ = false;              // the running game has ended
+    std::optional<Stamps> endStamps_; // the files as the game left them at its end
     qint64 endCheckAt_ = 0;
-    qint64 orphanSince_ = 0;             // no window open and the game not ended, since then
-    qint64 drainUntil_ = 0;              // the events are played: the timers run on until then
+    qint64 orphanSince_ = 0; // no window open and the game not ended, since then
+    qint64 drainUntil_ = 0;  // the events are played: the timers run on until then
     bool stopping_ = false;
     int stoppingSteps_ = 0;
 
     std::vector<QPointer<QObject>> newChildren_;
     std::vector<QPointer<QWidget>> shownOrder_; // the game's windows, the last one shown last
     std::vector<QPointer<QWidget>> boxes_;
-    bool boxOpenAtPass_ = false;         // a box was open when the timer pass now running began
+    bool boxOpenAtPass_ = false; // a box was open when the timer pass now running began
 
     // The new game as its dialogs were given it, and the names it has since taken.
     int lastCount_ = 0;
-    int game_ = 0;                       // 0 while no game is running
+    int game_ = 0; // 0 while no game is running
     state::Names names_;
     int count_ = 0;
     std::optional<HighscoreList> highscore_;
@@ -350,8 +361,7 @@ void Monkey::shown(QWidget* w)
                 s.bets += (*bets)[i].used != 0 ? 1 : 0;
                 s.humanBets += (*bets)[i].used != 0 && i / 3 < humans ? 1 : 0;
             }
-        }
-        else
+        } else
             fail(QStringLiteral("files"), QStringLiteral("the results window opened on files it cannot settle"));
         const auto check = [this, p = QPointer(results)] {
             if (p)
@@ -383,13 +393,15 @@ void Monkey::namesConfirmed(frmSelectingNames* w)
         fail(QStringLiteral("names"),
              QStringLiteral("the names dialog proposed the names for %1 human players, the player count "
                             "dialog was given %2, \"hum.dat\" holds %3")
-                 .arg(proposedFor).arg(lastCount_).arg(count.value_or(-1)));
+                 .arg(proposedFor)
+                 .arg(lastCount_)
+                 .arg(count.value_or(-1)));
     if (names(files) != given)
         fail(QStringLiteral("names"), QStringLiteral("the new game's names are %1, its names dialog was given %2")
                                           .arg(describe(names(files).value_or(state::Names{})), describe(given)));
     if (money(files) != Money{5000, 5000, 5000, 5000})
-        fail(QStringLiteral("money"), QStringLiteral("a new game starts with %1, not 5000 each")
-                                          .arg(describe(money(files).value_or(Money{}))));
+        fail(QStringLiteral("money"),
+             QStringLiteral("a new game starts with %1, not 5000 each").arg(describe(money(files).value_or(Money{}))));
     game_ = ++outcome_.newGames;
     names_ = given;
     count_ = lastCount_;
@@ -429,7 +441,9 @@ void Monkey::settled(frmRennergebnisse* w)
     for (int p = 1; p <= 4; ++p)
         if (w->lblKontoPlayer[p]->text() != QString::number(expected[p - 1]))
             fail(QStringLiteral("money"), QStringLiteral("the results window shows %1 for player %2, not %3")
-                                              .arg(w->lblKontoPlayer[p]->text()).arg(p).arg(expected[p - 1]));
+                                              .arg(w->lblKontoPlayer[p]->text())
+                                              .arg(p)
+                                              .arg(expected[p - 1]));
 }
 
 QMessageBox* Monkey::openBox() const
@@ -442,8 +456,8 @@ QMessageBox* Monkey::openBox() const
 
 int Monkey::openBoxes() const
 {
-    return static_cast<int>(std::count_if(boxes_.begin(), boxes_.end(),
-                                          [](const QPointer<QWidget>& b) { return b && b->isVisible(); }));
+    return static_cast<int>(
+        std::count_if(boxes_.begin(), boxes_.end(), [](const QPointer<QWidget>& b) { return b && b->isVisible(); }));
 }
 
 QList<QWidget*> Monkey::gameWindows() const
@@ -481,13 +495,15 @@ void Monkey::check()
     for (const auto& [name, bytes] : files) {
         const QString fault = formatFault(name, bytes);
         if (!fault.isEmpty())
-            fail(QStringLiteral("files"), QStringLiteral("\"%1\": %2: %3").arg(name, fault, QString::fromLatin1(bytes.toPercentEncoding(" "))));
+            fail(QStringLiteral("files"),
+                 QStringLiteral("\"%1\": %2: %3").arg(name, fault, QString::fromLatin1(bytes.toPercentEncoding(" "))));
     }
     const auto list = highscore(files);
     if (highscore_ && !files.count(QStringLiteral("highsc.dat")))
         fail(QStringLiteral("files"), QStringLiteral("\"highsc.dat\" is lost"));
     if (highscore_ && list && !highscoreChangeAllowed(*highscore_, *list))
-        fail(QStringLiteral("files"), QStringLiteral("the high score list changed other than by an entry put in or by clearing"));
+        fail(QStringLiteral("files"),
+             QStringLiteral("the high score list changed other than by an entry put in or by clearing"));
     if (list)
         highscore_ = list;
 
@@ -497,7 +513,8 @@ void Monkey::check()
                                               .arg(describe(names(files).value_or(state::Names{})), describe(names_)));
         if (humanCount(files) != count_)
             fail(QStringLiteral("names"), QStringLiteral("\"hum.dat\" holds %1, the game has %2 human players")
-                                              .arg(humanCount(files).value_or(-1)).arg(count_));
+                                              .arg(humanCount(files).value_or(-1))
+                                              .arg(count_));
     }
 }
 
@@ -517,10 +534,12 @@ Event Monkey::draw()
 {
     // Out of a hundred: clicks, menu items, keys, typed text, the scroll bar, a close box, a
     // pause, a bet, an assistive action.
+    // clang-format off
     static const std::array<std::pair<Kind, int>, 9> weights = {{
         {Kind::Click, 27}, {Kind::Menu, 13}, {Kind::Key, 19}, {Kind::Text, 8},
         {Kind::Scroll, 3}, {Kind::Close, 4}, {Kind::Wait, 6}, {Kind::Bet, 8}, {Kind::Assist, 12},
     }};
+    // clang-format on
     int roll = static_cast<int>(rng_() % 100);
     Event e;
     for (const auto& [kind, weight] : weights) {
@@ -581,7 +600,11 @@ void Monkey::tick()
     }
     events_.push_back(*e);
     if (log_.isOpen()) {
-        log_.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromLatin1(kindNames[static_cast<int>(e->kind)].second)).arg(e->a).arg(e->b).toLatin1());
+        log_.write(QStringLiteral("%1 %2 %3\n")
+                       .arg(QString::fromLatin1(kindNames[static_cast<int>(e->kind)].second))
+                       .arg(e->a)
+                       .arg(e->b)
+                       .toLatin1());
         log_.flush();
     }
     // The next tick is due before this event runs: a box it opens is answered from within.
@@ -690,9 +713,9 @@ void Monkey::controlActed(QObject* control, const QString& window, const char* h
     if (openBoxes() == 0)
         return;
     QMessageBox* box = openBox();
-    fail(QStringLiteral("boxes"), QStringLiteral("%1 of %2 %3 while the box \"%4\" was open")
-                                      .arg(control->objectName(), window, QString::fromLatin1(how),
-                                           box ? box->text() : QString()));
+    fail(QStringLiteral("boxes"),
+         QStringLiteral("%1 of %2 %3 while the box \"%4\" was open")
+             .arg(control->objectName(), window, QString::fromLatin1(how), box ? box->text() : QString()));
 }
 
 QList<QAccessibleInterface*> Monkey::assistTargets(QWidget* w)
@@ -734,8 +757,9 @@ void Monkey::assist(const Event& e)
         // As with the mouse, a player seldom leaves the game or starts anew in the middle of the
         // bets; under a box either must do nothing, so there they are always tried.
         const QString name = target->object() ? target->object()->objectName() : QString();
-        if (!box && ((name == QLatin1String("mnuExitGame") && (b >> 16) % 16 != 0)
-                     || (name == QLatin1String("mnuNewGame") && qobject_cast<frmHaupt*>(w) && (b >> 16) % 2 != 0)))
+        if (!box
+            && ((name == QLatin1String("mnuExitGame") && (b >> 16) % 16 != 0)
+                || (name == QLatin1String("mnuNewGame") && qobject_cast<frmHaupt*>(w) && (b >> 16) % 2 != 0)))
             return;
         QAccessibleActionInterface* actions = target->actionInterface();
         const QStringList names = actions ? actions->actionNames() : QStringList();
@@ -773,12 +797,8 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
         }
         click(w, e.b);
         return;
-    case Kind::Key:
-        sendKey(focus, windowKeys[e.b % windowKeys.size()]);
-        return;
-    case Kind::Text:
-        type(focus, texts[e.b % texts.size()]);
-        return;
+    case Kind::Key: sendKey(focus, windowKeys[e.b % windowKeys.size()]); return;
+    case Kind::Text: type(focus, texts[e.b % texts.size()]); return;
     case Kind::Scroll:
         if (auto* bar = w->findChild<QScrollBar*>()) {
             static const std::array<QAbstractSlider::SliderAction, 4> steps = {
@@ -809,9 +829,7 @@ void Monkey::actOnWindow(QWidget* w, const Event& e)
     case Kind::Click:
     case Kind::Wait:
     case Kind::Bet:
-    case Kind::Assist:
-        click(w, e.b);
-        return;
+    case Kind::Assist: click(w, e.b); return;
     }
 }
 
@@ -842,8 +860,8 @@ QList<QWidget*> Monkey::clickTargets(QWidget* w, bool command)
     for (QWidget* c : w->findChildren<QWidget*>())
         if (c->isVisible() && c->isEnabled()
             && (command ? qobject_cast<QPushButton*>(c) != nullptr
-                        : qobject_cast<QAbstractButton*>(c) || qobject_cast<Picture*>(c)
-                              || qobject_cast<QLineEdit*>(c) || qobject_cast<QScrollBar*>(c)))
+                        : qobject_cast<QAbstractButton*>(c) || qobject_cast<Picture*>(c) || qobject_cast<QLineEdit*>(c)
+                              || qobject_cast<QScrollBar*>(c)))
             targets << c;
     return targets;
 }
@@ -974,9 +992,7 @@ bool MonkeyApplication::notify(QObject* receiver, QEvent* event)
     if (!active)
         return QApplication::notify(receiver, event);
     switch (event->type()) {
-    case QEvent::ChildAdded:
-        active->childAdded(static_cast<QChildEvent*>(event)->child());
-        break;
+    case QEvent::ChildAdded: active->childAdded(static_cast<QChildEvent*>(event)->child()); break;
     case QEvent::Show:
         if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
             active->shown(static_cast<QWidget*>(receiver));
@@ -989,8 +1005,7 @@ bool MonkeyApplication::notify(QObject* receiver, QEvent* event)
         monkey->endPass(outer);
         return result;
     }
-    default:
-        break;
+    default: break;
     }
     return QApplication::notify(receiver, event);
 }
@@ -1008,7 +1023,10 @@ QString scriptText(const Script& script, const QString& note)
         text += QStringLiteral("# ") + line + QLatin1Char('\n');
     text += QStringLiteral("seed %1\n").arg(script.seed);
     for (const Event& e : script.events)
-        text += QStringLiteral("%1 %2 %3\n").arg(QString::fromLatin1(kindNames[static_cast<int>(e.kind)].second)).arg(e.a).arg(e.b);
+        text += QStringLiteral("%1 %2 %3\n")
+                    .arg(QString::fromLatin1(kindNames[static_cast<int>(e.kind)].second))
+                    .arg(e.a)
+                    .arg(e.b);
     return text;
 }
 

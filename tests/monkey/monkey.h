@@ -38,27 +38,27 @@ std::optional<Script> readScript(const QString& path);
 bool writeScript(const QString& path, const Script& script, const QString& note);
 
 struct Options {
-    std::uint32_t seed = 1;            // the game's chance and the monkey's choices
+    std::uint32_t seed = 1;                     // the game's chance and the monkey's choices
     const std::vector<Event>* replay = nullptr; // play these instead of drawing events
-    int maxEvents = 4000;               // drawn events per seed at most
-    qint64 deadline = 0;                // and none drawn after this (ms since the epoch); 0: none
-    QString logPath;                    // each event appended as it is played, for a crash
-    bool trace = false;                 // after each event, print what is open and what is in front
+    int maxEvents = 4000;                       // drawn events per seed at most
+    qint64 deadline = 0;                        // and none drawn after this (ms since the epoch); 0: none
+    QString logPath;                            // each event appended as it is played, for a crash
+    bool trace = false;                         // after each event, print what is open and what is in front
 };
 
 struct Outcome {
     bool failed = false;
-    QString category;                   // "files", "money", "names", "boxes", "timer", "window", "end"
+    QString category; // "files", "money", "names", "boxes", "timer", "window", "end"
     QString message;
-    std::vector<Event> events;          // played, up to the failure
-    int settlements = 0;                // races settled and checked
-    int humanBets = 0;                  // bets of human players among them
-    int bets = 0;                       // all bets among them, the computer players' too
+    std::vector<Event> events; // played, up to the failure
+    int settlements = 0;       // races settled and checked
+    int humanBets = 0;         // bets of human players among them
+    int bets = 0;              // all bets among them, the computer players' too
     int newGames = 0;
-    int runs = 0;                       // program runs: a game ended and the next started
-    int boxes = 0;                      // boxes answered
-    std::map<QString, int> windows;     // how often each kind of window opened
-    std::map<QString, int> eventsOn;    // how many events each kind of window (or a box, a menu) got
+    int runs = 0;                    // program runs: a game ended and the next started
+    int boxes = 0;                   // boxes answered
+    std::map<QString, int> windows;  // how often each kind of window opened
+    std::map<QString, int> eventsOn; // how many events each kind of window (or a box, a menu) got
 };
 
 // Plays one seed in a fresh folder, in this process; needs a MonkeyApplication.

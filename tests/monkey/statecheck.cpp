@@ -84,15 +84,14 @@ QString valueFault(const FileShape& shape, const std::vector<std::string>& lines
         if (!isPermutationOfHorses(lines))
             return QStringLiteral("not the ten horses, each once");
     } else if (shape.check == "slot") {
-        const qint64 used = *numberValue(lines[0]), low = *numberValue(lines[2]),
-                     high = *numberValue(lines[3]), stake = *numberValue(lines[4]);
+        const qint64 used = *numberValue(lines[0]), low = *numberValue(lines[2]), high = *numberValue(lines[3]),
+                     stake = *numberValue(lines[4]);
         if (used == 0) {
             if (lines[1] != "x" || low != 0 || high != 0 || stake != 0)
                 return QStringLiteral("an empty slot that is not the empty record");
         } else {
-            const bool kind = std::any_of(betKinds.begin(), betKinds.end(), [&](const BetKind& k) {
-                return k.low == low && k.high == high;
-            });
+            const bool kind = std::any_of(betKinds.begin(), betKinds.end(),
+                                          [&](const BetKind& k) { return k.low == low && k.high == high; });
             if (!isHorse(lines[1]) || !kind)
                 return QStringLiteral("a bet on no horse of the card or of no kind of bet");
         }
@@ -115,8 +114,7 @@ std::optional<std::vector<std::string>> soundLines(const Files& files, const cha
 }
 
 // A sound file of texts alone, one to a line.
-template <typename Texts>
-std::optional<Texts> textLines(const Files& files, const char* name)
+template <typename Texts> std::optional<Texts> textLines(const Files& files, const char* name)
 {
     const auto lines = soundLines(files, name);
     if (!lines)
@@ -235,8 +233,8 @@ std::optional<BetSlots> betSlots(const Files& files)
         if (!lines)
             return std::nullopt;
         bets[i] = Bet{static_cast<int>(*numberValue((*lines)[0])), (*lines)[1],
-                       static_cast<int>(*numberValue((*lines)[2])), static_cast<int>(*numberValue((*lines)[3])),
-                       static_cast<std::int32_t>(*numberValue((*lines)[4]))};
+                      static_cast<int>(*numberValue((*lines)[2])), static_cast<int>(*numberValue((*lines)[3])),
+                      static_cast<std::int32_t>(*numberValue((*lines)[4]))};
     }
     return bets;
 }

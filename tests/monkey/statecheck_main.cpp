@@ -57,8 +57,9 @@ std::optional<QJsonArray> values(const QString& name, const QByteArray& bytes, Q
     }
     QJsonArray out;
     for (const LineValue& line : *lines)
-        out.append(line.isNumber ? QJsonValue(line.number)
-                                 : QJsonValue(QString::fromLatin1(line.text.data(), static_cast<qsizetype>(line.text.size()))));
+        out.append(line.isNumber
+                       ? QJsonValue(line.number)
+                       : QJsonValue(QString::fromLatin1(line.text.data(), static_cast<qsizetype>(line.text.size()))));
     return out;
 }
 

@@ -98,7 +98,8 @@ void tst_StateCheck::lineValues()
     QStringList shown;
     for (const LineValue& v : lines.value_or(std::vector<LineValue>{}))
         shown << (v.isNumber ? QString::number(v.number)
-                             : QLatin1Char('"') + QString::fromLatin1(v.text.data(), qsizetype(v.text.size())) + QLatin1Char('"'));
+                             : QLatin1Char('"') + QString::fromLatin1(v.text.data(), qsizetype(v.text.size()))
+                                   + QLatin1Char('"'));
     QCOMPARE(lines.has_value(), !values.isEmpty());
     QCOMPARE(shown.join(QLatin1Char(' ')), values);
 }

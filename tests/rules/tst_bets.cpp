@@ -44,17 +44,28 @@ void TstBets::kinds_data()
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
     QTest::addColumn<QString>("listed");
-    QTest::newRow("Win") << 0 << "opt1To1" << "Win" << 0 << 1 << 1 << "Win";
-    QTest::newRow("1 - 2") << 1 << "opt1To2" << "1 - 2" << 1 << 1 << 2 << "1-2";
-    QTest::newRow("3 - 4") << 2 << "opt3To4" << "3 - 4" << 1 << 3 << 4 << "3-4";
-    QTest::newRow("5 - 6") << 3 << "opt5To6" << "5 - 6" << 1 << 5 << 6 << "5-6";
-    QTest::newRow("7 - 8") << 4 << "opt7To8" << "7 - 8" << 1 << 7 << 8 << "7-8";
-    QTest::newRow("9 - 10") << 5 << "opt9To10" << "9 - 10" << 1 << 9 << 10 << "9-10";
-    QTest::newRow("1 - 3") << 6 << "opt1To3" << "1 - 3" << 2 << 1 << 3 << "1-3";
-    QTest::newRow("4 - 6") << 7 << "opt4To6" << "4 - 6" << 2 << 4 << 6 << "4-6";
-    QTest::newRow("7 - 9") << 8 << "opt7To9" << "7 - 9" << 2 << 7 << 9 << "7-9";
-    QTest::newRow("1 - 5") << 9 << "opt1To5" << "1 - 5" << 3 << 1 << 5 << "1-5";
-    QTest::newRow("6 - 10") << 10 << "opt6To10" << "6 - 10" << 3 << 6 << 10 << "6-10";
+    QTest::newRow("Win") << 0 << "opt1To1"
+                         << "Win" << 0 << 1 << 1 << "Win";
+    QTest::newRow("1 - 2") << 1 << "opt1To2"
+                           << "1 - 2" << 1 << 1 << 2 << "1-2";
+    QTest::newRow("3 - 4") << 2 << "opt3To4"
+                           << "3 - 4" << 1 << 3 << 4 << "3-4";
+    QTest::newRow("5 - 6") << 3 << "opt5To6"
+                           << "5 - 6" << 1 << 5 << 6 << "5-6";
+    QTest::newRow("7 - 8") << 4 << "opt7To8"
+                           << "7 - 8" << 1 << 7 << 8 << "7-8";
+    QTest::newRow("9 - 10") << 5 << "opt9To10"
+                            << "9 - 10" << 1 << 9 << 10 << "9-10";
+    QTest::newRow("1 - 3") << 6 << "opt1To3"
+                           << "1 - 3" << 2 << 1 << 3 << "1-3";
+    QTest::newRow("4 - 6") << 7 << "opt4To6"
+                           << "4 - 6" << 2 << 4 << 6 << "4-6";
+    QTest::newRow("7 - 9") << 8 << "opt7To9"
+                           << "7 - 9" << 2 << 7 << 9 << "7-9";
+    QTest::newRow("1 - 5") << 9 << "opt1To5"
+                           << "1 - 5" << 3 << 1 << 5 << "1-5";
+    QTest::newRow("6 - 10") << 10 << "opt6To10"
+                            << "6 - 10" << 3 << 6 << 10 << "6-10";
 }
 
 void TstBets::kinds()
@@ -114,8 +125,7 @@ void TstBets::placingText()
     QFETCH(int, high);
     QFETCH(int, stake);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(gx::placingText(horse.toStdString(), low, high, stake)),
-             expected);
+    QCOMPARE(QString::fromStdString(gx::placingText(horse.toStdString(), low, high, stake)), expected);
 }
 
 void TstBets::parseStake_data()

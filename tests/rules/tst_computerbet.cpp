@@ -13,9 +13,7 @@ using namespace gx;
 using test::SeedCheckingRandom;
 using test::TwisterRandom;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TstComputerBet : public QObject {
     Q_OBJECT

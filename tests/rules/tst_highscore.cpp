@@ -78,16 +78,11 @@ void TstHighscore::rank_data()
     QTest::newRow("cleared, 6000") << clearedHighscore() << 6000 << std::optional<int>(0);
     QTest::newRow("cleared, 0") << clearedHighscore() << 0 << std::optional<int>();
     QTest::newRow("cleared, below 0") << clearedHighscore() << -300 << std::optional<int>();
-    QTest::newRow("tie goes below") << listOf({9000, 7000, 5000, 3000, 1000}) << 7000
-                                    << std::optional<int>(2);
-    QTest::newRow("between") << listOf({9000, 7000, 5000, 3000, 1000}) << 8000
-                             << std::optional<int>(1);
-    QTest::newRow("equal to rank 5") << listOf({9000, 7000, 5000, 3000, 1000}) << 1000
-                                     << std::optional<int>();
-    QTest::newRow("one above rank 5") << listOf({9000, 7000, 5000, 3000, 1000}) << 1001
-                                      << std::optional<int>(4);
-    QTest::newRow("beyond 16 bits") << listOf({32767, 100, 0, 0, 0}) << 40000
-                                    << std::optional<int>(0);
+    QTest::newRow("tie goes below") << listOf({9000, 7000, 5000, 3000, 1000}) << 7000 << std::optional<int>(2);
+    QTest::newRow("between") << listOf({9000, 7000, 5000, 3000, 1000}) << 8000 << std::optional<int>(1);
+    QTest::newRow("equal to rank 5") << listOf({9000, 7000, 5000, 3000, 1000}) << 1000 << std::optional<int>();
+    QTest::newRow("one above rank 5") << listOf({9000, 7000, 5000, 3000, 1000}) << 1001 << std::optional<int>(4);
+    QTest::newRow("beyond 16 bits") << listOf({32767, 100, 0, 0, 0}) << 40000 << std::optional<int>(0);
 }
 
 void TstHighscore::rank()

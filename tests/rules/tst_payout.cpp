@@ -17,8 +17,8 @@ constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 
 // The finishing order of every settlement below: place k holds the name at index k - 1.
-const FinishingOrder order = {"E.T.", "Dark Marry", "Floyd", "The Duke", "Simon",
-                              "Flying Queen", "Black Woman", "Barbie Girl", "Louis", "Outbreak"};
+const FinishingOrder order = {"E.T.",         "Dark Marry",  "Floyd",       "The Duke", "Simon",
+                              "Flying Queen", "Black Woman", "Barbie Girl", "Louis",    "Outbreak"};
 
 std::string horseAt(int place)
 {
@@ -108,23 +108,21 @@ void TstPayout::settle_data()
 
     // Bets that cannot win or cannot pay.
     QTest::newRow("no bets") << money(5000) << BetSlots{} << money(5000);
-    QTest::newRow("horse on no line") << money(5000)
-        << playerOne({Bet{1, "Pegasus", 1, 10, 100}}) << money(4900);
-    QTest::newRow("letter case counts") << money(5000)
-        << playerOne({Bet{1, "e.t.", 1, 1, 100}}) << money(4900);
+    QTest::newRow("horse on no line") << money(5000) << playerOne({Bet{1, "Pegasus", 1, 10, 100}}) << money(4900);
+    QTest::newRow("letter case counts") << money(5000) << playerOne({Bet{1, "e.t.", 1, 1, 100}}) << money(4900);
     QTest::newRow("width 3 inside its range") << money(5000) << playerOne({bet(2, 1, 4, 100)}) << money(4900);
     QTest::newRow("width 9 inside its range") << money(5000) << playerOne({bet(2, 1, 10, 100)}) << money(4900);
     QTest::newRow("stake 0 on a winner") << money(5000) << playerOne({bet(1, 1, 1, 0)}) << money(5000);
 
     // Several bets of one player.
-    QTest::newRow("Win 1st and 9 - 10 5th") << money(5000)
-        << playerOne({bet(1, 1, 1, 100), bet(5, 9, 10, 100)}) << money(5600);
-    QTest::newRow("1 - 5 3rd and Win 4th: even") << money(5000)
-        << playerOne({bet(3, 1, 5, 100), bet(4, 1, 1, 100)}) << money(5000);
-    QTest::newRow("three stakes of all the money lost") << money(5000)
-        << playerOne({bet(2, 1, 1, 5000), bet(3, 1, 1, 5000), bet(4, 1, 1, 5000)}) << money(-10000);
-    QTest::newRow("the same bet three times") << money(5000)
-        << playerOne({bet(1, 1, 1, 100), bet(1, 1, 1, 100), bet(1, 1, 1, 100)}) << money(7100);
+    QTest::newRow("Win 1st and 9 - 10 5th")
+        << money(5000) << playerOne({bet(1, 1, 1, 100), bet(5, 9, 10, 100)}) << money(5600);
+    QTest::newRow("1 - 5 3rd and Win 4th: even")
+        << money(5000) << playerOne({bet(3, 1, 5, 100), bet(4, 1, 1, 100)}) << money(5000);
+    QTest::newRow("three stakes of all the money lost")
+        << money(5000) << playerOne({bet(2, 1, 1, 5000), bet(3, 1, 1, 5000), bet(4, 1, 1, 5000)}) << money(-10000);
+    QTest::newRow("the same bet three times")
+        << money(5000) << playerOne({bet(1, 1, 1, 100), bet(1, 1, 1, 100), bet(1, 1, 1, 100)}) << money(7100);
     QTest::newRow("old money below 0, no bet") << money(-200) << BetSlots{} << money(-200);
     QTest::newRow("50 of 50 on Win, 2nd") << money(50) << playerOne({bet(2, 1, 1, 50)}) << money(0);
 
@@ -134,19 +132,16 @@ void TstPayout::settle_data()
         betSlots[3] = bet(1, 1, 1, 500);   // player 2, a computer's slot 1
         betSlots[7] = bet(7, 7, 9, 100);   // player 3, slot 2
         betSlots[11] = bet(10, 6, 10, 40); // player 4, slot 3
-        QTest::newRow("four players") << Money{5000, 300, -50, 0} << betSlots
-                                      << Money{5000, 3800, 150, 40};
+        QTest::newRow("four players") << Money{5000, 300, -50, 0} << betSlots << Money{5000, 3800, 150, 40};
     }
 
     // Held at the 32-bit bounds instead of wrapping round.
-    QTest::newRow("a fortune stays a fortune") << money(int32Max - 1000)
-        << playerOne({bet(1, 1, 1, 9999)}) << money(int32Max);
-    QTest::newRow("exactly the largest") << money(int32Max - 700)
-        << playerOne({bet(1, 1, 1, 100)}) << money(int32Max);
-    QTest::newRow("a debt stays a debt") << money(int32Min + 100)
-        << playerOne({bet(2, 1, 1, 9999)}) << money(int32Min);
-    QTest::newRow("stakes summed in 64 bits") << money(0)
-        << playerOne({bet(2, 1, 1, int32Max), bet(3, 1, 1, int32Max), bet(1, 1, 1, int32Max)})
+    QTest::newRow("a fortune stays a fortune")
+        << money(int32Max - 1000) << playerOne({bet(1, 1, 1, 9999)}) << money(int32Max);
+    QTest::newRow("exactly the largest") << money(int32Max - 700) << playerOne({bet(1, 1, 1, 100)}) << money(int32Max);
+    QTest::newRow("a debt stays a debt") << money(int32Min + 100) << playerOne({bet(2, 1, 1, 9999)}) << money(int32Min);
+    QTest::newRow("stakes summed in 64 bits")
+        << money(0) << playerOne({bet(2, 1, 1, int32Max), bet(3, 1, 1, int32Max), bet(1, 1, 1, int32Max)})
         << money(int32Max);
 }
 

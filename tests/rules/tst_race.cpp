@@ -242,12 +242,10 @@ void TstRace::runningOrder_data()
     QTest::addColumn<QList<int>>("expected");
     QTest::newRow("all at the start") << QList<int>{120, 120, 120, 120, 120, 120, 120, 120, 120, 120}
                                       << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    QTest::newRow("all different")
-        << QList<int>{500, 900, 100, 700, 300, 1000, 200, 800, 400, 600}
-        << QList<int>{6, 2, 8, 4, 10, 1, 9, 5, 7, 3};
+    QTest::newRow("all different") << QList<int>{500, 900, 100, 700, 300, 1000, 200, 800, 400, 600}
+                                   << QList<int>{6, 2, 8, 4, 10, 1, 9, 5, 7, 3};
     QTest::newRow("furthest right first, level ones by start number")
-        << QList<int>{400, 600, 400, 700, 600, 400, 100, 700, 200, 400}
-        << QList<int>{4, 8, 2, 5, 1, 3, 6, 10, 9, 7};
+        << QList<int>{400, 600, 400, 700, 600, 400, 100, 700, 200, 400} << QList<int>{4, 8, 2, 5, 1, 3, 6, 10, 9, 7};
     QTest::newRow("last horse furthest") << QList<int>{120, 120, 120, 120, 120, 120, 120, 120, 120, 121}
                                          << QList<int>{10, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 }

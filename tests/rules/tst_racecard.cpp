@@ -31,15 +31,12 @@ void TstRaceCard::cards_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("card 1") << 1
-        << QStringList{"E.T.", "Dark Marry", "Floyd", "The Duke", "Simon", "Flying Queen",
-                       "Black Woman", "Barbie Girl", "Louis", "Outbreak"};
-    QTest::newRow("card 2") << 2
-        << QStringList{"Dark Marry", "The Duke", "Barbie Girl", "Black Woman", "Simon", "Louis",
-                       "Outbreak", "Flying Queen", "Floyd", "E.T."};
-    QTest::newRow("card 3") << 3
-        << QStringList{"Barbie Girl", "Black Woman", "Flying Queen", "Outbreak", "Simon", "Louis",
-                       "Dark Marry", "Floyd", "E.T.", "The Duke"};
+    QTest::newRow("card 1") << 1 << QStringList{"E.T.",         "Dark Marry",  "Floyd",       "The Duke", "Simon",
+                                                "Flying Queen", "Black Woman", "Barbie Girl", "Louis",    "Outbreak"};
+    QTest::newRow("card 2") << 2 << QStringList{"Dark Marry", "The Duke", "Barbie Girl",  "Black Woman", "Simon",
+                                                "Louis",      "Outbreak", "Flying Queen", "Floyd",       "E.T."};
+    QTest::newRow("card 3") << 3 << QStringList{"Barbie Girl", "Black Woman", "Flying Queen", "Outbreak", "Simon",
+                                                "Louis",       "Dark Marry",  "Floyd",        "E.T.",     "The Duke"};
 }
 
 void TstRaceCard::cards()

@@ -81,11 +81,11 @@ const Money rich{5000, 5000, 5000, 5000};
 
 // How a round ended when played through by the rules alone.
 struct Round {
-    QStringList boxes;      // every box and question, in order
+    QStringList boxes; // every box and question, in order
     QList<int> computerBets;
-    QList<int> emptied;     // players whose slots were emptied, in order
-    BankruptFlags flags{};  // as last written
-    QString end;            // "race", "idle", or "" while it has not ended
+    QList<int> emptied;    // players whose slots were emptied, in order
+    BankruptFlags flags{}; // as last written
+    QString end;           // "race", "idle", or "" while it has not ended
 };
 
 // Takes the step's turn as the window does and records what the round shows, answering No to
@@ -209,13 +209,15 @@ private slots:
         QTest::newRow("a fourth bet") << 2 << 2 << 3 << "100" << true << true << full;
         QTest::newRow("a fourth bet of player 4") << 4 << 4 << 3 << "100" << true << true << full;
         QTest::newRow("no stake") << 1 << 1 << 0 << "" << true << true << "refused: Enter your money !";
-        QTest::newRow("a stake that is no number") << 1 << 1 << 0 << "12a" << true << true << "refused: Enter your money !";
+        QTest::newRow("a stake that is no number")
+            << 1 << 1 << 0 << "12a" << true << true << "refused: Enter your money !";
         QTest::newRow("a stake below 0") << 1 << 1 << 0 << "-5" << true << true << "refused: Enter your money !";
         QTest::newRow("no horse") << 1 << 1 << 0 << "100" << false << true << "refused: Choose a horse !";
         QTest::newRow("no kind") << 1 << 1 << 0 << "100" << true << false << "refused: Choose a place !";
-        QTest::newRow("more than his money") << 3 << 3 << 0 << "5001" << true << true
-                                             << "refused: You don't have so much money jet !";
-        QTest::newRow("a fourth bet is refused first") << 1 << 1 << 3 << "" << true << true << "refused: Enter your money !";
+        QTest::newRow("more than his money")
+            << 3 << 3 << 0 << "5001" << true << true << "refused: You don't have so much money jet !";
+        QTest::newRow("a fourth bet is refused first")
+            << 1 << 1 << 3 << "" << true << true << "refused: Enter your money !";
         QTest::newRow("a computer's turn") << 2 << 1 << 0 << "100" << true << true << "";
         QTest::newRow("a computer's turn: no refusal either") << 2 << 1 << 0 << "" << false << false << "";
         QTest::newRow("before the race card") << 0 << 1 << 0 << "" << false << false << "";
@@ -239,8 +241,8 @@ private slots:
                 t.money[q - 1] = 100000;
             }
         const QByteArray text = stake.toLatin1();
-        const TurnStep step = gx::placeHorse(t, {.stake = std::string_view(text.constData(), text.size()),
-                                                 .horseChosen = horse, .kindChosen = kind});
+        const TurnStep step = gx::placeHorse(
+            t, {.stake = std::string_view(text.constData(), text.size()), .horseChosen = horse, .kindChosen = kind});
         QCOMPARE(describe(step.actions), actions);
         checkNext(t, step);
     }
@@ -252,8 +254,8 @@ private slots:
         QTest::addColumn<Money>("money");
         QTest::addColumn<QString>("actions");
         QTest::newRow("opening") << 0 << rich << "player 1 | panel 1 | race card";
-        QTest::newRow("player 1 without money: the bankrupt check's") << 0 << Money{0, 0, 0, 0}
-                                                                      << "player 1 | panel 1 | race card";
+        QTest::newRow("player 1 without money: the bankrupt check's")
+            << 0 << Money{0, 0, 0, 0} << "player 1 | panel 1 | race card";
         QTest::newRow("the card is drawn already") << 1 << rich << "";
         QTest::newRow("later in the round") << 3 << rich << "";
     }
@@ -279,14 +281,15 @@ private slots:
         const QString four = "panel 4 | placings emptied | bets 4 | computer bet 4";
         QTest::newRow("three computers in one pass")
             << 2 << 1 << rich << two + " | player 3 | " + three + " | player 4 | " + four + " | race";
-        QTest::newRow("a computer with 50 bets") << 2 << 1 << Money{5000, 50, 5000, 5000}
-                                                 << two + " | player 3 | " + three + " | player 4 | " + four + " | race";
+        QTest::newRow("a computer with 50 bets")
+            << 2 << 1 << Money{5000, 50, 5000, 5000}
+            << two + " | player 3 | " + three + " | player 4 | " + four + " | race";
         QTest::newRow("two computers") << 3 << 2 << rich << three + " | player 4 | " + four + " | race";
         QTest::newRow("one computer") << 4 << 3 << rich << four + " | race";
         QTest::newRow("computer 3 without money passed over silently")
             << 2 << 1 << Money{5000, 4000, -3, 3000} << two + " | player 3 | player 4 | " + four + " | race";
-        QTest::newRow("computer 2 without money") << 2 << 1 << Money{5000, 0, 5000, 5000}
-                                                  << "player 3 | " + three + " | player 4 | " + four + " | race";
+        QTest::newRow("computer 2 without money")
+            << 2 << 1 << Money{5000, 0, 5000, 5000} << "player 3 | " + three + " | player 4 | " + four + " | race";
         QTest::newRow("computer 4 without money: the race at once") << 4 << 3 << Money{5000, 5000, 5000, -1} << "race";
         QTest::newRow("no computer with money") << 2 << 1 << Money{5000, 0, 0, 0} << "player 3 | player 4 | race";
         QTest::newRow("a human's turn") << 1 << 1 << rich << "";
@@ -331,12 +334,13 @@ private slots:
         QTest::newRow("all four, four humans: no question after player 4")
             << 1 << 4 << Money{-1, -2, -3, -4} << none
             << "player 2 | " + one + " | quit? | slots 1 emptied | panel 2 | player 3 | " + two
-                   + " | quit? | slots 2 emptied | panel 3 | player 4 | " + three + " | quit? | slots 3 emptied | panel 4 | "
-                   + four + " | slots 4 emptied | " + bye + " | idle";
+                   + " | quit? | slots 2 emptied | panel 3 | player 4 | " + three
+                   + " | quit? | slots 3 emptied | panel 4 | " + four + " | slots 4 emptied | " + bye + " | idle";
         QTest::newRow("all four, told before")
             << 1 << 3 << Money{0, 0, 0, 0} << BankruptFlags{1, 1, 1, 1}
             << "player 2 | slots 1 emptied | panel 2 | player 3 | slots 2 emptied | panel 3 | player 4 | slots 3 "
-               "emptied | panel 4 | slots 4 emptied | " + bye + " | idle";
+               "emptied | panel 4 | slots 4 emptied | "
+                   + bye + " | idle";
         QTest::newRow("the one human, first time")
             << 1 << 1 << Money{0, 5000, 5000, 5000} << none
             << "player 2 | " + one + " | quit? | slots 1 emptied | panel 2 | flags 1000 | turn order";
@@ -366,7 +370,8 @@ private slots:
             << 1 << 1 << Money{0, 0, 0, 1} << BankruptFlags{1, 1, 0, 0}
             << "player 2 | slots 1 emptied | panel 2 | player 3 | slots 2 emptied | panel 3 | player 4 | " + three
                    + " | slots 3 emptied | panel 4 | flags 1110 | turn order";
-        QTest::newRow("one dollar is money") << 1 << 1 << Money{1, 5000, 5000, 5000} << none << "flags 0000 | turn order";
+        QTest::newRow("one dollar is money")
+            << 1 << 1 << Money{1, 5000, 5000, 5000} << none << "flags 0000 | turn order";
         QTest::newRow("computers out, human has money")
             << 1 << 1 << Money{5000, 0, 0, 0} << none << "flags 0000 | turn order";
         QTest::newRow("flags kept as read") << 1 << 2 << rich << BankruptFlags{1, 0, 1, 1} << "flags 1011 | turn order";
@@ -379,11 +384,14 @@ private slots:
         QTest::newRow("player 4 without money, first time")
             << 4 << 4 << Money{5000, 5000, 5000, 0} << none << four + " | slots 4 emptied | race | flags 0001";
         QTest::newRow("player 4 without money, told before")
-            << 4 << 4 << Money{5000, 5000, 5000, 0} << BankruptFlags{0, 0, 0, 1} << "slots 4 emptied | race | flags 0001";
+            << 4 << 4 << Money{5000, 5000, 5000, 0} << BankruptFlags{0, 0, 0, 1}
+            << "slots 4 emptied | race | flags 0001";
         QTest::newRow("computer 4 without money, another with money")
-            << 4 << 1 << Money{0, 0, 9, 0} << BankruptFlags{1, 1, 0, 0} << four + " | slots 4 emptied | race | flags 1101";
+            << 4 << 1 << Money{0, 0, 9, 0} << BankruptFlags{1, 1, 0, 0}
+            << four + " | slots 4 emptied | race | flags 1101";
         QTest::newRow("player 4 last with money gone: good-bye, flags unwritten")
-            << 4 << 4 << Money{0, 0, 0, 0} << BankruptFlags{1, 1, 1, 0} << four + " | slots 4 emptied | " + bye + " | idle";
+            << 4 << 4 << Money{0, 0, 0, 0} << BankruptFlags{1, 1, 1, 0}
+            << four + " | slots 4 emptied | " + bye + " | idle";
         QTest::newRow("before the race card") << 0 << 1 << Money{0, 0, 0, 0} << none << "";
     }
     // One bankrupt pass: each player without money whose turn comes is passed over in this pass.
@@ -438,9 +446,8 @@ private slots:
             BankruptFlags flags{1, 1, 1, 1};
             flags[n - 1] = told;
             const TurnActions actions = gx::bankruptPass(turnOf(n, humans, money), flags).actions;
-            const bool question = std::any_of(actions.begin(), actions.end(), [](const TurnAction& a) {
-                return a.kind == TurnAction::QuitQuestion;
-            });
+            const bool question = std::any_of(actions.begin(), actions.end(),
+                                              [](const TurnAction& a) { return a.kind == TurnAction::QuitQuestion; });
             QCOMPARE(question, asked && told == 0);
         }
     }
@@ -479,7 +486,10 @@ private slots:
                         QVERIFY2(check.next == turn, row);
                         QVERIFY2(describe(check.actions)
                                      == QStringLiteral("flags %1%2%3%4 | turn order")
-                                            .arg(round.flags[0]).arg(round.flags[1]).arg(round.flags[2]).arg(round.flags[3]),
+                                            .arg(round.flags[0])
+                                            .arg(round.flags[1])
+                                            .arg(round.flags[2])
+                                            .arg(round.flags[3]),
                                  row);
                         const TurnStep order = gx::turnOrderPass(turn);
                         QVERIFY2(order.next == turn && order.actions.empty(), row);

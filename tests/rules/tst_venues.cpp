@@ -145,20 +145,20 @@ void TstVenues::venueTexts_data()
     QTest::addColumn<QString>("buttonText");
     QTest::addColumn<bool>("trailingBlank");
     QTest::addColumn<int>("buttonLength");
-    QTest::newRow("1") << 1 << "Manhattan 1,5 Miles" << "1,5 Miles" << 31
-                       << "Manhattan 1,5 Miles" << false << 50;
-    QTest::newRow("2") << 2 << "Cicago 1,0 Miles" << "1,0 Miles" << 50
-                       << "Cicago      1,0 Miles" << false << 71;
-    QTest::newRow("3") << 3 << "New York 2,5 Miles" << "2,5 Miles" << 49
-                       << "New York      2,5 Miles" << true << 73;
-    QTest::newRow("4") << 4 << "St. Louis 2,5 Miles" << "2,5 Miles" << 49
-                       << "St. Louis      2,5 Miles" << true << 74;
-    QTest::newRow("5") << 5 << "Las Vegas 1,5 Miles" << "1,5 Miles" << 43
-                       << "Las Vegas 1,5 Miles" << true << 63;
-    QTest::newRow("6") << 6 << "Boston 2,0 Miles" << "2,0 Miles" << 50
-                       << "Boston       2,0 Miles" << true << 73;
-    QTest::newRow("7") << 7 << "Virginia 1,0 Miles" << "1,0 Miles" << 49
-                       << "Virginia     1,0 Miles" << false << 71;
+    QTest::newRow("1") << 1 << "Manhattan 1,5 Miles"
+                       << "1,5 Miles" << 31 << "Manhattan 1,5 Miles" << false << 50;
+    QTest::newRow("2") << 2 << "Cicago 1,0 Miles"
+                       << "1,0 Miles" << 50 << "Cicago      1,0 Miles" << false << 71;
+    QTest::newRow("3") << 3 << "New York 2,5 Miles"
+                       << "2,5 Miles" << 49 << "New York      2,5 Miles" << true << 73;
+    QTest::newRow("4") << 4 << "St. Louis 2,5 Miles"
+                       << "2,5 Miles" << 49 << "St. Louis      2,5 Miles" << true << 74;
+    QTest::newRow("5") << 5 << "Las Vegas 1,5 Miles"
+                       << "1,5 Miles" << 43 << "Las Vegas 1,5 Miles" << true << 63;
+    QTest::newRow("6") << 6 << "Boston 2,0 Miles"
+                       << "2,0 Miles" << 50 << "Boston       2,0 Miles" << true << 73;
+    QTest::newRow("7") << 7 << "Virginia 1,0 Miles"
+                       << "1,0 Miles" << 49 << "Virginia     1,0 Miles" << false << 71;
 }
 
 void TstVenues::venueTexts()
@@ -200,9 +200,8 @@ void TstVenues::noTextsOutsideTheSeven()
 void TstVenues::horseNamesAreTheTen()
 {
     const std::set<std::string_view> names(horseNames.begin(), horseNames.end());
-    const std::set<std::string_view> expected = {
-        "Barbie Girl", "Black Woman", "Dark Marry", "E.T.", "Floyd",
-        "Flying Queen", "Louis", "Outbreak", "Simon", "The Duke"};
+    const std::set<std::string_view> expected = {"Barbie Girl",  "Black Woman", "Dark Marry", "E.T.",  "Floyd",
+                                                 "Flying Queen", "Louis",       "Outbreak",   "Simon", "The Duke"};
     QCOMPARE(names, expected);
 }
 

@@ -80,9 +80,9 @@ bool readOnlyFolder()
 {
     const std::string here = QDir::currentPath().toStdString();
     return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-        && ::mount(here.c_str(), here.c_str(), nullptr, MS_BIND, nullptr) == 0
-        && ::mount(nullptr, here.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0
-        && ::chdir(here.c_str()) == 0;
+           && ::mount(here.c_str(), here.c_str(), nullptr, MS_BIND, nullptr) == 0
+           && ::mount(nullptr, here.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0
+           && ::chdir(here.c_str()) == 0;
 }
 
 // A folder the player may not write in: root gives up its rights first, since it may write
@@ -113,10 +113,7 @@ private slots:
             errors << error;
         });
     }
-    void cleanup()
-    {
-        setWriteFailureHandler(nullptr);
-    }
+    void cleanup() { setWriteFailureHandler(nullptr); }
 
     void readsWhatIsThere_data()
     {
@@ -368,12 +365,14 @@ private slots:
     void leftoverTemporariesAreSwept()
     {
         gx::test::WorkingFolder folder;
+        // clang-format off
         const QStringList leftovers = {".money.dat.gallivex-unsaved-4711-0", ".highsc.dat.gallivex-unsaved-12-3",
                                        ".pl43.dat.gallivex-unsaved-1-99"};
         const QStringList kept = {"money.dat", ".highsc.dat.20261224.1", ".namen.dat.0.0", ".money.dat.4711.0",
                                   ".money.dat.gallivex-unsaved-x-1", ".money.dat.gallivex-unsaved-12",
                                   ".notes.dat.gallivex-unsaved-1-2", "money.dat.gallivex-unsaved-1-2",
                                   ".highsc.dat.gallivex-unsaved-12-3.bak"};
+        // clang-format on
         for (const QString& name : leftovers + kept)
             folder.put(name, "x");
         QStringList expected = kept;

@@ -40,8 +40,7 @@ private slots:
         QTest::newRow("-250") << qint64(-250) << QByteArray("\x2D\x32\x35\x30\x20\x0D\x0A");
         QTest::newRow("int32 max") << qint64(2147483647) << QByteArray(" 2147483647 \r\n");
         QTest::newRow("int32 min") << qint64(-2147483648LL) << QByteArray("-2147483648 \r\n");
-        QTest::newRow("int64 min") << std::numeric_limits<qint64>::min()
-                                   << QByteArray("-9223372036854775808 \r\n");
+        QTest::newRow("int64 min") << std::numeric_limits<qint64>::min() << QByteArray("-9223372036854775808 \r\n");
     }
     void writesNumbers()
     {

@@ -22,8 +22,7 @@ QString latin1(const std::string& s)
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-template <typename Numbers>
-QString showNumbers(const Numbers& values)
+template <typename Numbers> QString showNumbers(const Numbers& values)
 {
     QStringList parts;
     for (auto v : values)
@@ -31,8 +30,7 @@ QString showNumbers(const Numbers& values)
     return parts.join(',');
 }
 
-template <typename Texts>
-QString showTexts(const Texts& texts)
+template <typename Texts> QString showTexts(const Texts& texts)
 {
     QStringList parts;
     for (const std::string& t : texts)
@@ -43,7 +41,11 @@ QString showTexts(const Texts& texts)
 QString showBet(const Bet& bet)
 {
     return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(bet.used).arg(latin1(bet.horse)).arg(bet.low).arg(bet.high).arg(bet.stake);
+        .arg(bet.used)
+        .arg(latin1(bet.horse))
+        .arg(bet.low)
+        .arg(bet.high)
+        .arg(bet.stake);
 }
 
 QString showHighscore(const HighscoreList& list)
@@ -106,35 +108,43 @@ private slots:
         failures.clear();
         setWriteFailureHandler([this](const std::string& file, int) { failures << QString::fromStdString(file); });
     }
-    void cleanup()
-    {
-        setWriteFailureHandler(nullptr);
-    }
+    void cleanup() { setWriteFailureHandler(nullptr); }
 
     void writesExactBytes_data()
     {
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("speed 2") << "speed 2" << "speed.dat" << QByteArray("\x20\x32\x20\x0D\x0A");
-        QTest::newRow("manual choosing") << "auto 1" << "auto.dat" << QByteArray(" 1 \r\n");
-        QTest::newRow("venue 7") << "ort 7" << "ort.dat" << QByteArray(" 7 \r\n");
-        QTest::newRow("two human players") << "hum 2" << "hum.dat" << QByteArray(" 2 \r\n");
-        QTest::newRow("new game money") << "money 5000" << "money.dat"
-                                        << QByteArray(" 5000 \r\n 5000 \r\n 5000 \r\n 5000 \r\n");
-        QTest::newRow("money -250") << "money -250" << "money.dat"
-                                    << QByteArray("\x2D\x32\x35\x30\x20\x0D\x0A 0 \r\n 0 \r\n 0 \r\n");
-        QTest::newRow("names") << "names" << "namen.dat" << QByteArray("Anna\r\n\r\nSmith, J.\r\nRen\xE9\r\n");
-        QTest::newRow("bankrupt flags") << "pleite" << "pleite.dat" << QByteArray(" 0 \r\n 1 \r\n 0 \r\n 1 \r\n");
-        QTest::newRow("empty slot") << "empty pl23" << "pl23.dat" << emptySlotBytes;
-        QTest::newRow("empty record written as a bet") << "bet {} pl23" << "pl23.dat" << emptySlotBytes;
-        QTest::newRow("computer bet") << "Louis 500" << "pl41.dat"
-                                      << QByteArray(" 1 \r\nLouis\r\n 1 \r\n 1 \r\n 500 \r\n");
-        QTest::newRow("cleared high score list") << "cleared list" << "highsc.dat"
-                                                 << QByteArray("Anonym\r\n").repeated(5) + QByteArray(" 0 \r\n").repeated(5);
-        QTest::newRow("race card") << "race card" << "horses.dat"
+        QTest::newRow("speed 2") << "speed 2"
+                                 << "speed.dat" << QByteArray("\x20\x32\x20\x0D\x0A");
+        QTest::newRow("manual choosing") << "auto 1"
+                                         << "auto.dat" << QByteArray(" 1 \r\n");
+        QTest::newRow("venue 7") << "ort 7"
+                                 << "ort.dat" << QByteArray(" 7 \r\n");
+        QTest::newRow("two human players") << "hum 2"
+                                           << "hum.dat" << QByteArray(" 2 \r\n");
+        QTest::newRow("new game money") << "money 5000"
+                                        << "money.dat" << QByteArray(" 5000 \r\n 5000 \r\n 5000 \r\n 5000 \r\n");
+        QTest::newRow("money -250") << "money -250"
+                                    << "money.dat" << QByteArray("\x2D\x32\x35\x30\x20\x0D\x0A 0 \r\n 0 \r\n 0 \r\n");
+        QTest::newRow("names") << "names"
+                               << "namen.dat" << QByteArray("Anna\r\n\r\nSmith, J.\r\nRen\xE9\r\n");
+        QTest::newRow("bankrupt flags") << "pleite"
+                                        << "pleite.dat" << QByteArray(" 0 \r\n 1 \r\n 0 \r\n 1 \r\n");
+        QTest::newRow("empty slot") << "empty pl23"
+                                    << "pl23.dat" << emptySlotBytes;
+        QTest::newRow("empty record written as a bet") << "bet {} pl23"
+                                                       << "pl23.dat" << emptySlotBytes;
+        QTest::newRow("computer bet") << "Louis 500"
+                                      << "pl41.dat" << QByteArray(" 1 \r\nLouis\r\n 1 \r\n 1 \r\n 500 \r\n");
+        QTest::newRow("cleared high score list")
+            << "cleared list"
+            << "highsc.dat" << QByteArray("Anonym\r\n").repeated(5) + QByteArray(" 0 \r\n").repeated(5);
+        QTest::newRow("race card") << "race card"
+                                   << "horses.dat"
                                    << QByteArray("H1\r\nH2\r\nH3\r\nH4\r\nH5\r\nH6\r\nH7\r\nH8\r\nH9\r\nH10\r\n");
-        QTest::newRow("finishing order") << "order" << "results.dat"
+        QTest::newRow("finishing order") << "order"
+                                         << "results.dat"
                                          << QByteArray("H10\r\nH9\r\nH8\r\nH7\r\nH6\r\nH5\r\nH4\r\nH3\r\nH2\r\nH1\r\n");
     }
     void writesExactBytes()
@@ -151,16 +161,32 @@ private slots:
             {"auto 1", [] { return writeChoosingMode(1); }},
             {"ort 7", [] { return writeVenue(7); }},
             {"hum 2", [] { return writeHumanCount(2); }},
-            {"money 5000", [] { return writeMoney({5000, 5000, 5000, 5000}); }},
-            {"money -250", [] { return writeMoney({-250, 0, 0, 0}); }},
-            {"names", [] { return writeNames({"Anna", "", "Smith, J.", "Ren\xE9"}); }},
-            {"pleite", [] { return writeBankruptFlags({0, 1, 0, 1}); }},
+            {"money 5000",
+             [] {
+                 return writeMoney({5000, 5000, 5000, 5000});
+             }},
+            {"money -250",
+             [] {
+                 return writeMoney({-250, 0, 0, 0});
+             }},
+            {"names",
+             [] {
+                 return writeNames({"Anna", "", "Smith, J.", "Ren\xE9"});
+             }},
+            {"pleite",
+             [] {
+                 return writeBankruptFlags({0, 1, 0, 1});
+             }},
             {"empty pl23", [] { return emptyBetSlot(2, 3); }},
             {"bet {} pl23", [] { return writeBetSlot(2, 3, Bet{}); }},
-            {"Louis 500", [] { return writeBetSlot(4, 1, Bet{1, "Louis", 1, 1, 500}); }},
+            {"Louis 500",
+             [] {
+                 return writeBetSlot(4, 1, Bet{1, "Louis", 1, 1, 500});
+             }},
             {"cleared list", [] { return writeHighscore(handClearedList()); }},
             {"race card", [card] { return writeRaceCard(card); }},
-            {"order", [card] {
+            {"order",
+             [card] {
                  FinishingOrder order;
                  std::copy(card.rbegin(), card.rend(), order.begin());
                  return writeFinishingOrder(order);
@@ -193,8 +219,8 @@ private slots:
         folder.put("speed.dat", " 3 \r\n");
         folder.put("auto.dat", " 1 \r\n");
         QVERIFY(writeStartValues());
-        QCOMPARE(folder.files(), QStringList({"auto.dat", "highsc.dat", "hum.dat", "money.dat", "namen.dat",
-                                              "ort.dat", "pl11.dat", "pleite.dat", "speed.dat"}));
+        QCOMPARE(folder.files(), QStringList({"auto.dat", "highsc.dat", "hum.dat", "money.dat", "namen.dat", "ort.dat",
+                                              "pl11.dat", "pleite.dat", "speed.dat"}));
         QCOMPARE(folder.bytes("pleite.dat"), QByteArray(" 0 \r\n").repeated(4));
         QCOMPARE(folder.bytes("speed.dat"), QByteArray(" 2 \r\n"));
         QCOMPARE(folder.bytes("auto.dat"), QByteArray(" 0 \r\n"));
@@ -295,8 +321,9 @@ private slots:
         gx::test::WorkingFolder folder;
         for (int p = 1; p <= 4; ++p)
             for (int s = 1; s <= 3; ++s)
-                folder.put(QStringLiteral("pl%1%2.dat").arg(p).arg(s),
-                           QStringLiteral(" 1 \r\nH%1\r\n %2 \r\n %2 \r\n %3 \r\n").arg(p).arg(s).arg(10 * p + s).toLatin1());
+                folder.put(
+                    QStringLiteral("pl%1%2.dat").arg(p).arg(s),
+                    QStringLiteral(" 1 \r\nH%1\r\n %2 \r\n %2 \r\n %3 \r\n").arg(p).arg(s).arg(10 * p + s).toLatin1());
         QVERIFY(QFile::remove(folder.path() + "/pl22.dat"));
         const BetSlots all = readAllBetSlots();
         for (int p = 1; p <= 4; ++p) {
@@ -325,9 +352,10 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, value);
         gx::test::WorkingFolder folder;
-        const std::map<QString, std::function<bool(int)>> writers{
-            {"speed.dat", writeSpeed}, {"auto.dat", writeChoosingMode},
-            {"ort.dat", writeVenue},   {"hum.dat", writeHumanCount}};
+        const std::map<QString, std::function<bool(int)>> writers{{"speed.dat", writeSpeed},
+                                                                  {"auto.dat", writeChoosingMode},
+                                                                  {"ort.dat", writeVenue},
+                                                                  {"hum.dat", writeHumanCount}};
         QVERIFY(writers.at(file)(value));
         QCOMPARE(readers().at(file)(), QString::number(value));
     }
@@ -358,7 +386,8 @@ private slots:
     void roundTripsFlags()
     {
         gx::test::WorkingFolder folder;
-        for (const BankruptFlags& flags : {BankruptFlags{0, 0, 0, 0}, BankruptFlags{1, 0, 1, 1}, BankruptFlags{1, 1, 1, 1}}) {
+        for (const BankruptFlags& flags :
+             {BankruptFlags{0, 0, 0, 0}, BankruptFlags{1, 0, 1, 1}, BankruptFlags{1, 1, 1, 1}}) {
             QVERIFY(writeBankruptFlags(flags));
             QCOMPARE(readBankruptFlags(), flags);
         }
@@ -454,14 +483,15 @@ private slots:
         QTest::addColumn<QByteArray>("damaged"); // empty: a pipe in the file's place
         QTest::addColumn<QString>("expected");
         const QByteArray names = QByteArray("A\r\nB\r\nC\r\nD\r\nE\r\n");
-        QTest::newRow("money, a bad amount and two lost") << "money.dat" << QByteArray(" 5000 \r\n 50x0 \r\n")
-                                                         << "5000,800,900,1000";
+        QTest::newRow("money, a bad amount and two lost")
+            << "money.dat" << QByteArray(" 5000 \r\n 50x0 \r\n") << "5000,800,900,1000";
         QTest::newRow("money, a pipe in its place") << "money.dat" << QByteArray() << "700,800,900,1000";
         QTest::newRow("names cut") << "namen.dat" << QByteArray("Anna\r\n") << "Anna|Bo|Cy|Di";
         QTest::newRow("speed, text") << "speed.dat" << QByteArray("Fast\r\n") << "3";
-        QTest::newRow("flags, out of a byte") << "pleite.dat" << QByteArray(" 0 \r\n 300 \r\n 0 \r\n 0 \r\n") << "0,1,0,0";
-        QTest::newRow("high score, one bad amount")
-            << "highsc.dat" << names + " 9 \r\n 5000x \r\n 7 \r\n 6 \r\n 5 \r\n" << "A:9|Gus:8|C:7|D:6|E:5";
+        QTest::newRow("flags, out of a byte")
+            << "pleite.dat" << QByteArray(" 0 \r\n 300 \r\n 0 \r\n 0 \r\n") << "0,1,0,0";
+        QTest::newRow("high score, one bad amount") << "highsc.dat" << names + " 9 \r\n 5000x \r\n 7 \r\n 6 \r\n 5 \r\n"
+                                                    << "A:9|Gus:8|C:7|D:6|E:5";
         QTest::newRow("slot, text stake") << "pl23.dat" << slotFile(1, "Simon", 1, 1, "much") << "1|Louis|1|3|250";
     }
     void damageTakesTheLastWrite()
@@ -510,10 +540,9 @@ private slots:
         const QString noNames = "|||";
         const QString noHorses = "|||||||||";
         const std::map<QString, QString> fallbacks{
-            {"speed.dat", "2"},        {"auto.dat", "0"},          {"ort.dat", "1"},
-            {"money.dat", "0,0,0,0"},  {"namen.dat", noNames},     {"hum.dat", "1"},
-            {"pleite.dat", "0,0,0,0"}, {"horses.dat", noHorses},   {"results.dat", noHorses},
-            {"highsc.dat", cleared},   {"pl23.dat", emptyRecord}};
+            {"speed.dat", "2"},        {"auto.dat", "0"},       {"ort.dat", "1"},          {"money.dat", "0,0,0,0"},
+            {"namen.dat", noNames},    {"hum.dat", "1"},        {"pleite.dat", "0,0,0,0"}, {"horses.dat", noHorses},
+            {"results.dat", noHorses}, {"highsc.dat", cleared}, {"pl23.dat", emptyRecord}};
         for (const auto& [file, fallback] : fallbacks) {
             const QByteArray f = file.toLatin1();
             // A missing file has lost nothing: the first run has none yet.
@@ -563,7 +592,8 @@ private slots:
         row("highsc cut", "highsc.dat", "A\r\n", cleared);
         row("highsc names only", "highsc.dat", names, cleared);
         row("highsc nine lines", "highsc.dat", names + " 5 \r\n 4 \r\n 3 \r\n 2 \r\n", "A:5|B:4|C:3|D:2|Anonym:0");
-        row("highsc text amount", "highsc.dat", names + " 5 \r\n 4 \r\nthree\r\n 2 \r\n 1 \r\n", "A:5|B:4|Anonym:0|D:2|E:1");
+        row("highsc text amount", "highsc.dat", names + " 5 \r\n 4 \r\nthree\r\n 2 \r\n 1 \r\n",
+            "A:5|B:4|Anonym:0|D:2|E:1");
         row("highsc amount beyond 32 bits", "highsc.dat", names + " 5 \r\n 4 \r\n 3 \r\n 2 \r\n 2147483648 \r\n",
             "A:5|B:4|C:3|D:2|Anonym:0");
         row("highsc amount below 32 bits", "highsc.dat", names + "-2147483649 \r\n 4 \r\n 3 \r\n 2 \r\n 1 \r\n",

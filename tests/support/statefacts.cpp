@@ -73,7 +73,8 @@ Table readTable()
             }
             for (int p = 1; p <= 4; ++p)
                 for (int s = 1; s <= 3; ++s)
-                    table.files[QString(name).replace(QLatin1String("{p}"), QString::number(p))
+                    table.files[QString(name)
+                                    .replace(QLatin1String("{p}"), QString::number(p))
                                     .replace(QLatin1String("{s}"), QString::number(s))] = shape;
         } else if (line.startsWith(QLatin1String("pays "))) {
             const QStringList words = line.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);

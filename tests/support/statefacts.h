@@ -15,9 +15,9 @@ namespace gx::test {
 struct LineShape {
     enum Kind { Number, Text, Horse, HorseOrX };
     Kind kind = Text;
-    std::int64_t low = 0;  // a number's bounds
+    std::int64_t low = 0; // a number's bounds
     std::int64_t high = 0;
-    int longest = 0;       // a text's most characters
+    int longest = 0; // a text's most characters
 };
 
 // One state file: its lines in order, and the check of the file as a whole ("race card",
@@ -36,7 +36,7 @@ int paysTimes(int width);
 
 // A file that the checkers must pass (sound) or flag, from statecases.txt.
 struct StateCase {
-    QString name;  // what the case shows
+    QString name; // what the case shows
     QString file;
     bool sound = false;
     QByteArray bytes;

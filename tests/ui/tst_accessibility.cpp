@@ -43,16 +43,19 @@ Piece ask(QAccessibleTextInterface* t, Call call, int offset, QAccessible::TextB
     return p;
 }
 
-const QList<QAccessible::TextBoundaryType> boundaries = {
-    QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
-    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+const QList<QAccessible::TextBoundaryType> boundaries = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                                         QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                                         QAccessible::LineBoundary,     QAccessible::NoBoundary};
 
 } // namespace
 
 // Runs a step as its widget takes the focus, inside the toolkit's focus change.
 class FocusInHook : public QObject {
 public:
-    FocusInHook(QWidget* widget, std::function<void()> step) : step_(std::move(step)) { widget->installEventFilter(this); }
+    FocusInHook(QWidget* widget, std::function<void()> step) : step_(std::move(step))
+    {
+        widget->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn)
@@ -101,7 +104,8 @@ private slots:
                 for (Call call : {Call::Before, Call::At, Call::After}) {
                     const Piece p = ask(t, call, offset, boundary);
                     QVERIFY2(p.start >= 0 && p.start <= p.end && p.end <= length,
-                             qPrintable(QStringLiteral("%1 at %2: %3..%4").arg(boundary).arg(offset).arg(p.start).arg(p.end)));
+                             qPrintable(
+                                 QStringLiteral("%1 at %2: %3..%4").arg(boundary).arg(offset).arg(p.start).arg(p.end)));
                     QCOMPARE(p.text, text.mid(p.start, p.end - p.start));
                 }
                 const Piece at = ask(t, Call::At, offset, boundary);
@@ -126,16 +130,36 @@ private slots:
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("after");
         using A = QAccessible;
-        QTest::newRow("line at the end") << "100" << 3 << A::LineBoundary << "" << "100" << "";
-        QTest::newRow("line at the start") << "100" << 0 << A::LineBoundary << "" << "100" << "";
-        QTest::newRow("word at the start") << "Human 1" << 0 << A::WordBoundary << "" << "Human " << "1";
-        QTest::newRow("word in the blank") << "Human 1" << 5 << A::WordBoundary << "" << "Human " << "1";
-        QTest::newRow("word at the last") << "Human 1" << 6 << A::WordBoundary << "Human " << "1" << "";
-        QTest::newRow("word at the end") << "Human 1" << 7 << A::WordBoundary << "Human " << "1" << "";
-        QTest::newRow("leading blanks") << "  Anne" << 1 << A::WordBoundary << "" << "  " << "Anne";
-        QTest::newRow("character") << "100" << 1 << A::CharBoundary << "1" << "0" << "0";
-        QTest::newRow("character at the end") << "100" << 3 << A::CharBoundary << "0" << "" << "";
-        QTest::newRow("empty box") << "" << 0 << A::LineBoundary << "" << "" << "";
+        QTest::newRow("line at the end") << "100" << 3 << A::LineBoundary << ""
+                                         << "100"
+                                         << "";
+        QTest::newRow("line at the start") << "100" << 0 << A::LineBoundary << ""
+                                           << "100"
+                                           << "";
+        QTest::newRow("word at the start") << "Human 1" << 0 << A::WordBoundary << ""
+                                           << "Human "
+                                           << "1";
+        QTest::newRow("word in the blank") << "Human 1" << 5 << A::WordBoundary << ""
+                                           << "Human "
+                                           << "1";
+        QTest::newRow("word at the last") << "Human 1" << 6 << A::WordBoundary << "Human "
+                                          << "1"
+                                          << "";
+        QTest::newRow("word at the end") << "Human 1" << 7 << A::WordBoundary << "Human "
+                                         << "1"
+                                         << "";
+        QTest::newRow("leading blanks") << "  Anne" << 1 << A::WordBoundary << ""
+                                        << "  "
+                                        << "Anne";
+        QTest::newRow("character") << "100" << 1 << A::CharBoundary << "1"
+                                   << "0"
+                                   << "0";
+        QTest::newRow("character at the end") << "100" << 3 << A::CharBoundary << "0"
+                                              << ""
+                                              << "";
+        QTest::newRow("empty box") << "" << 0 << A::LineBoundary << ""
+                                   << ""
+                                   << "";
     }
     void readsAtTheCaret()
     {
@@ -282,8 +306,8 @@ private slots:
         voice->say(QStringLiteral("Anna, your turn: 5000 dollars."));
         QVERIFY(voice->lastSaid().isEmpty());
         QVERIFY(voice->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(voice->lastSaid(),
-                                  QStringLiteral("Betting for the race at Boston. Anna, your turn: 5000 dollars."), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            voice->lastSaid(), QStringLiteral("Betting for the race at Boston. Anna, your turn: 5000 dollars."), 3000);
         QVERIFY(voice->isVisible());
         QCOMPARE(voice->size(), QSize(0, 0));
         // Settled, it speaks on the next pass of the event loop.
@@ -308,7 +332,8 @@ private slots:
         betting.show();
         after->say(QStringLiteral("Betting for the race at Boston 1 Mile."));
         QTRY_VERIFY_WITH_TIMEOUT(!after->lastSaid().isEmpty(), 3000);
-        QCOMPARE(after->lastSaid(), QStringLiteral("Dora bets 300 dollars on Simon to win. Betting for the race at Boston 1 Mile."));
+        QCOMPARE(after->lastSaid(),
+                 QStringLiteral("Dora bets 300 dollars on Simon to win. Betting for the race at Boston 1 Mile."));
         // Left open long enough, the window says them itself.
         QWidget again;
         auto* own = new Announcer(&again);

@@ -24,8 +24,10 @@ private slots:
         QTest::addColumn<bool>("heightIsText"); // else the place's own
         QTest::newRow("as placed, text too wide") << LabelLook::Size::Place << QRect(10, 20, 8, 40) << false << false;
         QTest::newRow("fit to the text") << LabelLook::Size::FitText << QRect(10, 20, 400, 40) << true << true;
-        QTest::newRow("widened to a wider text") << LabelLook::Size::AtLeastText << QRect(10, 20, 8, 40) << true << false;
-        QTest::newRow("wide enough already") << LabelLook::Size::AtLeastText << QRect(10, 20, 400, 40) << false << false;
+        QTest::newRow("widened to a wider text")
+            << LabelLook::Size::AtLeastText << QRect(10, 20, 8, 40) << true << false;
+        QTest::newRow("wide enough already")
+            << LabelLook::Size::AtLeastText << QRect(10, 20, 400, 40) << false << false;
     }
 
     void theLabelTakesItsPlaceAsTold()
@@ -74,9 +76,9 @@ private slots:
     void aPlayersTextIsShownAsItIs()
     {
         QWidget window;
-        QLabel* label = makeLabel(&window, QStringLiteral("<b>Bob</b> & Ann"),
-                                  {.colour = look::red, .alignment = Qt::AlignRight | Qt::AlignTop, .plainText = true,
-                                   .wordWrap = true});
+        QLabel* label = makeLabel(
+            &window, QStringLiteral("<b>Bob</b> & Ann"),
+            {.colour = look::red, .alignment = Qt::AlignRight | Qt::AlignTop, .plainText = true, .wordWrap = true});
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->text(), QStringLiteral("<b>Bob</b> & Ann"));
         QCOMPARE(label->palette().color(QPalette::WindowText), look::red);

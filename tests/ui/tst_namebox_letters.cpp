@@ -85,12 +85,19 @@ void tst_namebox_letters::latin1Form_data()
     QTest::newRow("emoji with its skin tone") << u("\U0001F44D\U0001F3FD") << "" << u("\U0001F44D\U0001F3FD");
     QTest::newRow("Greek") << u("Αλέξης") << "" << u("Αλέξης");
     QTest::newRow("euro sign") << u("5\u20AC") << u("5") << u("\u20AC");
-    QTest::newRow("control characters") << u("A\x01" "B\tC\x7f" "D\u0085" "E") << u("ABCDE") << "";
+    QTest::newRow("control characters") << u("A\x01"
+                                             "B\tC\x7f"
+                                             "D\u0085"
+                                             "E")
+                                        << u("ABCDE") << "";
     QTest::newRow("a line break") << u("Ab\nCd\r\n") << u("AbCd") << "";
     QTest::newRow("blanks before the first letter") << u("   Lead ") << u("Lead ") << "";
-    QTest::newRow("blanks only") << u("   ") << "" << "";
+    QTest::newRow("blanks only") << u("   ") << ""
+                                 << "";
     QTest::newRow("a wide blank first") << u("\u3000Bo") << u("Bo") << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void tst_namebox_letters::latin1Form()
@@ -150,7 +157,8 @@ void tst_namebox_letters::writtenLettersAreSaid_data()
     QTest::addColumn<bool>("byKeys");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
-    QTest::newRow("pasted, each letter once") << false << u("Łucja Łąż") << u("Ł is written as L. ą is written as a. ż is written as z.");
+    QTest::newRow("pasted, each letter once")
+        << false << u("Łucja Łąż") << u("Ł is written as L. ą is written as a. ż is written as z.");
     QTest::newRow("typed key by key") << true << u("Łódź") << u("Ł is written as L. ź is written as z.");
     QTest::newRow("one letter as two") << true << u("Œdipe") << u("Œ is written as OE.");
     QTest::newRow("Latin-1 as it stands") << true << u("Dörte") << QString();

@@ -114,7 +114,8 @@ private slots:
         QVERIFY(QFile::exists(fileOf(key)));
         QCOMPARE(pictureCache::file(key), fileOf(key));
         QVERIFY(pictureCache::buildFolder().startsWith(pictureCache::folder() + "/"));
-        QCOMPARE(QDir(pictureCache::buildFolder()).entryList(QDir::Files), QStringList{QString::fromLatin1(key.toHex()) + ".px"});
+        QCOMPARE(QDir(pictureCache::buildFolder()).entryList(QDir::Files),
+                 QStringList{QString::fromLatin1(key.toHex()) + ".px"});
         QCOMPARE(pictureCache::load(key, QSize(3, 2)), image);
         QVERIFY(game.files().isEmpty()); // nothing beside the state files
     }

@@ -66,7 +66,7 @@ inline Money moneyAfterRace(const Money& old, const FinishingOrder& order, const
                 sum += qint64(paysTimes(bet.high - bet.low)) * bet.stake;
         }
         money[p] = static_cast<std::int32_t>(std::clamp<qint64>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                                std::numeric_limits<std::int32_t>::max()));
     }
     return money;
 }

@@ -55,7 +55,8 @@ QAccessibleInterface* wrappedBy(QAccessibleInterface* held)
 {
     const QAccessible::Id heldId = QAccessible::uniqueId(held);
     for (QAccessible::Id id = heldId - 1; id + 16 > heldId; --id)
-        if (QAccessibleInterface* other = QAccessible::accessibleInterface(id); other && other != held && other->object() == held->object())
+        if (QAccessibleInterface* other = QAccessible::accessibleInterface(id);
+            other && other != held && other->object() == held->object())
             return other;
     return nullptr;
 }
@@ -134,15 +135,22 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("action");
         const QString press = QAccessibleActionInterface::pressAction();
-        QTest::newRow("New Game in the betting window's menu") << "betting" << "New Game" << press;
+        QTest::newRow("New Game in the betting window's menu") << "betting"
+                                                               << "New Game" << press;
         QTest::newRow("File on the betting window's menu bar")
-            << "betting" << "File" << QAccessibleActionInterface::showMenuAction();
-        QTest::newRow("Place Horse") << "betting" << "cmdPlaceHorse" << press;
-        QTest::newRow("a horse's option button toggled")
-            << "betting" << "optHorse" << QAccessibleActionInterface::toggleAction();
-        QTest::newRow("Placing Finished") << "betting" << "cmdReady" << press;
-        QTest::newRow("OK, go to next Race") << "results" << "cmdGoToNextRace" << press;
-        QTest::newRow("the help window's scroll bar") << "help" << "VScroll1" << "value";
+            << "betting"
+            << "File" << QAccessibleActionInterface::showMenuAction();
+        QTest::newRow("Place Horse") << "betting"
+                                     << "cmdPlaceHorse" << press;
+        QTest::newRow("a horse's option button toggled") << "betting"
+                                                         << "optHorse" << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("Placing Finished") << "betting"
+                                          << "cmdReady" << press;
+        QTest::newRow("OK, go to next Race") << "results"
+                                             << "cmdGoToNextRace" << press;
+        QTest::newRow("the help window's scroll bar") << "help"
+                                                      << "VScroll1"
+                                                      << "value";
     }
     void actionUnderABoxRunsNothing()
     {
@@ -192,11 +200,12 @@ private slots:
         int ranUnderTheBox = -1;
         bool windowStood = false;
         QStringList windowsUnderTheBox;
-        UnderTheBox watcher([&] { act(iface, action); }, [&] {
-            ranUnderTheBox = ran->count();
-            windowStood = w && w->isVisible();
-            windowsUnderTheBox = visibleWindows();
-        });
+        UnderTheBox watcher([&] { act(iface, action); },
+                            [&] {
+                                ranUnderTheBox = ran->count();
+                                windowStood = w && w->isVisible();
+                                windowsUnderTheBox = visibleWindows();
+                            });
         if (auto* betting = qobject_cast<frmHaupt*>(w.data()))
             betting->cmdPlaceHorse->click(); // no horse chosen: its handler refuses with a box
         else
@@ -204,7 +213,8 @@ private slots:
         QVERIFY(watcher.acted());
         QCOMPARE(ranUnderTheBox, 0);
         QVERIFY(windowStood);
-        QCOMPARE(windowsUnderTheBox, (QStringList{QStringLiteral("QMessageBox"), QString::fromLatin1(w->metaObject()->className())}));
+        QCOMPARE(windowsUnderTheBox,
+                 (QStringList{QStringLiteral("QMessageBox"), QString::fromLatin1(w->metaObject()->className())}));
         QVERIFY(w);
         QCOMPARE(game.folder.files(), filesBefore);
 

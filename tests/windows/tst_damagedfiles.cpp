@@ -69,23 +69,25 @@ const char* windowName(Window w)
 // Every state file's values as a game in progress has them, and as the windows should read them.
 // The values differ from the readers' fallbacks, so a fallback shows.
 struct GameFiles {
-    int speed = 3;  // Fast; the fallback is Medium
-    int mode = 1;   // by hand; the fallback is by chance
-    int venue = 5;  // Las Vegas; the fallback is Manhattan
-    int humans = 2; // the fallback is one human
+    int speed = 3;                   // Fast; the fallback is Medium
+    int mode = 1;                    // by hand; the fallback is by chance
+    int venue = 5;                   // Las Vegas; the fallback is Manhattan
+    int humans = 2;                  // the fallback is one human
     Money money{1200, 800, 0, 3000}; // player 3 is out of money ...
     state::Names names{"Anna", "Bert", "Carl", "Dora"};
-    BankruptFlags flags{0, 0, 1, 0};  // ... and has been told so
+    BankruptFlags flags{0, 0, 1, 0}; // ... and has been told so
     RaceCard card = raceCard(2);
-    FinishingOrder order{"Floyd", "Louis", "E.T.", "Outbreak", "Simon", "The Duke", "Dark Marry",
-                         "Barbie Girl", "Black Woman", "Flying Queen"};
+    FinishingOrder order{"Floyd",    "Louis",      "E.T.",        "Outbreak",    "Simon",
+                         "The Duke", "Dark Marry", "Barbie Girl", "Black Woman", "Flying Queen"};
     HighscoreList highscore{{{"Ines", 9000}, {"Jan", 7000}, {"Kai", 5000}, {"Lea", 3000}, {"Max", 1000}}};
     // The race's bets: a win for 100 on the winner, three places for 50 on the seventh, player 2's
     // two winning bets and player 4's computer bet on the fifth, five places.
+    // clang-format off
     BetSlots bets{Bet{1, "Floyd", 1, 1, 100}, Bet{1, "Dark Marry", 1, 3, 50}, Bet{},
                    Bet{1, "E.T.", 1, 3, 300}, Bet{1, "Louis", 1, 2, 200}, Bet{},
                    Bet{}, Bet{}, Bet{},
                    Bet{1, "Simon", 1, 5, 500}, Bet{}, Bet{}};
+    // clang-format on
 };
 
 QByteArray highscoreFile(const HighscoreList& list)
@@ -168,8 +170,8 @@ const std::string longName = "Annabella Theresia von Habsburg-Lothringen";
 // One state file: how each damage is made, how its readers take it, and who reads or writes it.
 struct StateFile {
     QString name;
-    int wrongLine;         // the line that gets a value of the wrong kind
-    QByteArray wrongKind;  // text where a number belongs, a number where a name belongs
+    int wrongLine;        // the line that gets a value of the wrong kind
+    QByteArray wrongKind; // text where a number belongs, a number where a name belongs
     int rangeLine;
     QByteArray outOfRange; // a value outside what its line holds
     const char* fallback;
@@ -200,6 +202,7 @@ const QList<StateFile>& stateFiles()
 {
     using D = Damage;
     using W = Window;
+    // clang-format off
     static const QList<StateFile> files = {
         {"speed.dat", 0, "Fast", 0, " 300 ", "Medium, unless the number on its one line stands",
          [](GameFiles& g, D d) { g.speed = d == D::Cut ? g.speed : 2; },
@@ -286,6 +289,7 @@ const QList<StateFile>& stateFiles()
          [](GameFiles& g, D) { g.bets[4] = Bet{}; },
          {W::NextRace, W::Betting, W::Results}, {}},
     };
+    // clang-format on
     return files;
 }
 
@@ -304,7 +308,8 @@ QStringList readsOf(Window w)
     case Window::Idle: return {"speed.dat", "auto.dat"};
     case Window::NamesDialog: return {"hum.dat"};
     case Window::NextRace: return {"auto.dat"};
-    case Window::Betting: return {"speed.dat", "auto.dat", "money.dat", "hum.dat", "ort.dat", "namen.dat", "pleite.dat"};
+    case Window::Betting:
+        return {"speed.dat", "auto.dat", "money.dat", "hum.dat", "ort.dat", "namen.dat", "pleite.dat"};
     case Window::Race: return {"speed.dat", "ort.dat", "horses.dat"};
     case Window::Results: return {"money.dat", "results.dat", "pl11.dat", "pl22.dat"};
     case Window::HighScore:
@@ -560,9 +565,9 @@ void playBetting(GameFixture& f, const GameFiles& seen)
         w->tmrPlayerZaehler_Timer();
         if (!w || !w->isVisible())
             break;
-        const int p = static_cast<int>(std::find(playerCaptions.begin(), playerCaptions.end(),
-                                                 w->lblWhichPlayer->text().toStdString())
-                                       - playerCaptions.begin());
+        const int p = static_cast<int>(
+            std::find(playerCaptions.begin(), playerCaptions.end(), w->lblWhichPlayer->text().toStdString())
+            - playerCaptions.begin());
         QVERIFY(p >= 1 && p <= seen.humans && hasMoney(p) && !done[p]);
         QCOMPARE(w->lblName->text(), latin1(seen.names[p - 1]));
         QCOMPARE(w->lblMoney->text(), QString::number(seen.money[p - 1]));
@@ -656,8 +661,8 @@ void playAddToHighscore(GameFixture& f, const GameFiles& seen)
     frmHaupt* w = openBetting(f);
     w->menu->mnuAddToHighscore->trigger();
     // A list that could not be stored is not reported as added.
-    QCOMPARE(f.messages.texts(), isFolder(f, "highsc.dat") ? QStringList{}
-                                                          : QStringList{"High Score Adding - successful "});
+    QCOMPARE(f.messages.texts(),
+             isFolder(f, "highsc.dat") ? QStringList{} : QStringList{"High Score Adding - successful "});
     // The richest player, Dora with 3000, goes in above the first lower amount.
     HighscoreList list = seen.highscore;
     int rank = 0;

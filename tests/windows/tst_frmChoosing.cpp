@@ -10,8 +10,8 @@
 #include "windows/frmNextRace.h"
 
 using namespace gx;
-using gx::test::GameFixture;
 using gx::test::emptySlot;
+using gx::test::GameFixture;
 using gx::test::slotFiles;
 using gx::test::visibleWindows;
 

@@ -66,7 +66,8 @@ private slots:
         // The eleven kinds stand in their columns under the caption's words, in one group of their own.
         for (int i = 0; i < 11; ++i) {
             const BetKind& kind = betKinds[i];
-            QRadioButton* b = w->Frame1->findChild<QRadioButton*>(QString::fromLatin1(kind.control.data(), kind.control.size()));
+            QRadioButton* b = w->Frame1->findChild<QRadioButton*>(
+                QString::fromLatin1(kind.control.data(), kind.control.size()));
             QVERIFY(b);
             QCOMPARE(b, w->optKind[i]);
             QCOMPARE(b->text(), QString::fromLatin1(kind.caption.data(), kind.caption.size()));
@@ -78,9 +79,9 @@ private slots:
                     QVERIFY(w->optKind[j]->x() < b->x());
             }
         }
-        for (const char* name : {"Label1", "lblNextRace", "Frame1", "Label25", "txtEinsatz", "cmdPlaceHorse", "Label19",
-                                 "cmdSeeTopHorses", "cmdReady", "Image1", "lblWhichPlayer", "Label2", "lblName",
-                                 "Label3", "lblMoney"})
+        for (const char* name :
+             {"Label1", "lblNextRace", "Frame1", "Label25", "txtEinsatz", "cmdPlaceHorse", "Label19", "cmdSeeTopHorses",
+              "cmdReady", "Image1", "lblWhichPlayer", "Label2", "lblName", "Label3", "lblMoney"})
             QVERIFY2(w->findChild<QWidget*>(QString::fromLatin1(name)), name);
         QCOMPARE(w->menu->mnuAddToHighscore->objectName(), QStringLiteral("mnuAddToHighscore"));
         QVERIFY(w->menu->mnuAddToHighscore->isEnabled());
@@ -214,7 +215,8 @@ private slots:
         state::writeChoosingMode(mode);
         frmHaupt* w = f.shell.open<frmHaupt>();
         QString s;
-        for (QAction* a : {w->menu->mnuSlow, w->menu->mnuMedium, w->menu->mnuFast, w->menu->mnuChoosingA, w->menu->mnuChoosingM})
+        for (QAction* a :
+             {w->menu->mnuSlow, w->menu->mnuMedium, w->menu->mnuFast, w->menu->mnuChoosingA, w->menu->mnuChoosingM})
             s += a->isChecked() ? 'x' : '.';
         QCOMPARE(s, marks);
     }
@@ -280,14 +282,22 @@ private slots:
         QTest::addColumn<QString>("placing");
         QTest::addColumn<QByteArray>("slot");
         // Card 1; the player has 5000.
-        QTest::newRow("win") << 1 << 0 << "100" << "E.T.  Win  $100" << slotBytes("E.T.", 1, 1, 100);
-        QTest::newRow("1 - 2") << 2 << 1 << "250" << "Dark Marry  1-2  $250" << slotBytes("Dark Marry", 1, 2, 250);
-        QTest::newRow("9 - 10") << 3 << 5 << "7" << "Floyd  9-10  $7" << slotBytes("Floyd", 9, 10, 7);
-        QTest::newRow("4 - 6") << 6 << 7 << "40" << "Flying Queen  4-6  $40" << slotBytes("Flying Queen", 4, 6, 40);
-        QTest::newRow("6 - 10") << 10 << 10 << "1000" << "Outbreak  6-10  $1000" << slotBytes("Outbreak", 6, 10, 1000);
-        QTest::newRow("all the money") << 9 << 9 << "5000" << "Louis  1-5  $5000" << slotBytes("Louis", 1, 5, 5000);
-        QTest::newRow("nothing") << 5 << 8 << "0" << "Simon  7-9  $0" << slotBytes("Simon", 7, 9, 0);
-        QTest::newRow("blanks around") << 8 << 3 << " 12 " << "Barbie Girl  5-6  $12" << slotBytes("Barbie Girl", 5, 6, 12);
+        QTest::newRow("win") << 1 << 0 << "100"
+                             << "E.T.  Win  $100" << slotBytes("E.T.", 1, 1, 100);
+        QTest::newRow("1 - 2") << 2 << 1 << "250"
+                               << "Dark Marry  1-2  $250" << slotBytes("Dark Marry", 1, 2, 250);
+        QTest::newRow("9 - 10") << 3 << 5 << "7"
+                                << "Floyd  9-10  $7" << slotBytes("Floyd", 9, 10, 7);
+        QTest::newRow("4 - 6") << 6 << 7 << "40"
+                               << "Flying Queen  4-6  $40" << slotBytes("Flying Queen", 4, 6, 40);
+        QTest::newRow("6 - 10") << 10 << 10 << "1000"
+                                << "Outbreak  6-10  $1000" << slotBytes("Outbreak", 6, 10, 1000);
+        QTest::newRow("all the money") << 9 << 9 << "5000"
+                                       << "Louis  1-5  $5000" << slotBytes("Louis", 1, 5, 5000);
+        QTest::newRow("nothing") << 5 << 8 << "0"
+                                 << "Simon  7-9  $0" << slotBytes("Simon", 7, 9, 0);
+        QTest::newRow("blanks around") << 8 << 3 << " 12 "
+                                       << "Barbie Girl  5-6  $12" << slotBytes("Barbie Girl", 5, 6, 12);
     }
     void acceptedBets()
     {
@@ -464,7 +474,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, QStringList({"opt4To6", "txtEinsatz", "cmdPlaceHorse", "cmdSeeTopHorses", "cmdReady", "optHorse3"}));
+        QCOMPARE(order,
+                 QStringList({"opt4To6", "txtEinsatz", "cmdPlaceHorse", "cmdSeeTopHorses", "cmdReady", "optHorse3"}));
     }
 
     void seeTopHorsesAndTheLogo()
@@ -507,8 +518,8 @@ private slots:
         }
         for (int i = 0; i < 11; ++i)
             QVERIFY2(fits(w->optKind[i]), qPrintable(w->optKind[i]->text()));
-        for (QWidget* c : std::initializer_list<QWidget*>{w->Label25, w->Label19, w->cmdPlaceHorse, w->cmdSeeTopHorses, w->cmdReady,
-                                                          w->lblWhichPlayer, w->Label2, w->Label3})
+        for (QWidget* c : std::initializer_list<QWidget*>{w->Label25, w->Label19, w->cmdPlaceHorse, w->cmdSeeTopHorses,
+                                                          w->cmdReady, w->lblWhichPlayer, w->Label2, w->Label3})
             QVERIFY2(fits(c), qPrintable(c->objectName()));
         w->cmdReady->click();
         QVERIFY(fits(w->lblMoney));

@@ -47,7 +47,8 @@ private slots:
         const HighscoreList cleared = clearedHighscore();
         const HighscoreList full = list({{"A", 9000}, {"B", 7000}, {"C", 5000}, {"D", 3000}, {"E", 1000}});
 
-        QTest::newRow("everyone 5000 after New Game") << Money{5000, 5000, 5000, 5000} << true << cleared << tie << cleared;
+        QTest::newRow("everyone 5000 after New Game")
+            << Money{5000, 5000, 5000, 5000} << true << cleared << tie << cleared;
         QTest::newRow("tie at the top") << Money{3000, 5000, 5000, 1000} << true << cleared << tie << cleared;
         QTest::newRow("tie below the top plays no part")
             << Money{5000, 3000, 3000, 1000} << true << cleared << added << list({{"Anna", 5000}});
@@ -120,7 +121,9 @@ private slots:
             QCOMPARE(shown(state::readHighscore()), expected);
         }
         const QByteArray full = f.folder.bytes("highsc.dat");
-        QCOMPARE(full, QByteArray("Bert\r\nBert\r\nBert\r\nBert\r\nBert\r\n 6000 \r\n 6000 \r\n 6000 \r\n 6000 \r\n 6000 \r\n"));
+        QCOMPARE(
+            full,
+            QByteArray("Bert\r\nBert\r\nBert\r\nBert\r\nBert\r\n 6000 \r\n 6000 \r\n 6000 \r\n 6000 \r\n 6000 \r\n"));
         w->mnuAddToHighscore_Click();
         QCOMPARE(f.messages.texts(), QStringList({added, added, added, added, added, tooLow}));
         QCOMPARE(f.folder.bytes("highsc.dat"), full);
@@ -150,7 +153,8 @@ private slots:
         QCOMPARE(f.messages.texts(), QStringList{"High Score Clearing - successful "});
         const QByteArray cleared = f.folder.bytes("highsc.dat");
         QCOMPARE(cleared.size(), 65);
-        QCOMPARE(cleared, QByteArray("Anonym\r\nAnonym\r\nAnonym\r\nAnonym\r\nAnonym\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+        QCOMPARE(cleared,
+                 QByteArray("Anonym\r\nAnonym\r\nAnonym\r\nAnonym\r\nAnonym\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
         // With no list yet, clearing makes one.
         QFile::remove(f.folder.path() + "/highsc.dat");
         w->mnuClearHighscore_Click();

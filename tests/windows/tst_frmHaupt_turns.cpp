@@ -67,12 +67,14 @@ private slots:
         const std::array<std::array<int, 3>, 5> draws = {{{}, {}, {9, 1, 3}, {1, 2, 1}, {10, 3, 2}}};
         for (int p = humans + 1; p <= 4; ++p)
             scriptComputerBet(f.random, draws[p][0], draws[p][1], draws[p][2]);
-        const std::array<QByteArray, 5> computerSlot = {
-            "", "", slotBytes("Louis", 1, 1, 500), slotBytes("E.T.", 1, 3, 100), slotBytes("Outbreak", 1, 5, 300)};
+        const std::array<QByteArray, 5> computerSlot = {"", "", slotBytes("Louis", 1, 1, 500),
+                                                        slotBytes("E.T.", 1, 3, 100), slotBytes("Outbreak", 1, 5, 300)};
 
         const QStringList announcements = {"Player Two bets...", "Player Three bets...", "Player Four bets..."};
         for (int p = 1; p <= humans; ++p) {
-            QCOMPARE(w->lblWhichPlayer->text(), QString::fromLatin1(std::array{"", "Player One:", "Player Two:", "Player Three:", "Player Four:"}[p]));
+            QCOMPARE(
+                w->lblWhichPlayer->text(),
+                QString::fromLatin1(std::array{"", "Player One:", "Player Two:", "Player Three:", "Player Four:"}[p]));
             // While a human bets, the timers wait for him.
             passes(w);
             passes(w);
@@ -100,8 +102,9 @@ private slots:
 
         const QList<QByteArray> files = slotFiles(f);
         for (int p = 1; p <= 4; ++p) {
-            const QByteArray first = p <= humans ? slotBytes(QByteArray::fromStdString(raceCard(1)[p - 1]), 1, 1, p * 10)
-                                                 : computerSlot[p];
+            const QByteArray first = p <= humans
+                                         ? slotBytes(QByteArray::fromStdString(raceCard(1)[p - 1]), 1, 1, p * 10)
+                                         : computerSlot[p];
             QCOMPARE(files[(p - 1) * 3], first);
             QCOMPARE(files[(p - 1) * 3 + 1], emptySlot);
             QCOMPARE(files[(p - 1) * 3 + 2], emptySlot);
@@ -163,7 +166,8 @@ private slots:
         // Player 1's slots keep what they held: he had money.
         QCOMPARE(f.folder.bytes("pl11.dat"), leftOver);
         w->tmrPlayerZaehler_Timer();
-        QCOMPARE(f.messages.texts(), QStringList({"Player Tow has no money !", "Player Three bets...", "Player Four bets..."}));
+        QCOMPARE(f.messages.texts(),
+                 QStringList({"Player Tow has no money !", "Player Three bets...", "Player Four bets..."}));
     }
 
     // A second quick press of "Placing Finished" before the turn-order step has run must not
@@ -188,7 +192,8 @@ private slots:
         for (int p = 2; p <= 4; ++p)
             scriptComputerBet(f.random, p, 1, 1);
         passes(w);
-        QCOMPARE(f.messages.texts(), QStringList({"Player Two bets...", "Player Three bets...", "Player Four bets..."}));
+        QCOMPARE(f.messages.texts(),
+                 QStringList({"Player Two bets...", "Player Three bets...", "Player Four bets..."}));
         QCOMPARE(f.folder.bytes("pl21.dat"), slotBytes("Dark Marry", 1, 1, 100));
     }
 
@@ -200,8 +205,8 @@ private slots:
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("boxes"); // "?" stands for the quit question
         QTest::addColumn<QByteArray>("flagsAfter");
-        QTest::addColumn<QString>("emptied");   // players whose slots were emptied
-        QTest::addColumn<QString>("next");      // "idle", or the panel's caption while betting goes on
+        QTest::addColumn<QString>("emptied"); // players whose slots were emptied
+        QTest::addColumn<QString>("next");    // "idle", or the panel's caption while betting goes on
 
         const QString one = "Player One has no money !", two = "Player Tow has no money !",
                       three = "Player Three has no money !", four = "Player Four has no money !",
@@ -210,22 +215,26 @@ private slots:
 
         QTest::newRow("all four, one human")
             << 1 << Money{0, -5, 0, -100} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false}
-            << QStringList{one, "?", two, three, four, bye} << unwritten << "1234" << "idle";
-        QTest::newRow("all four, told before")
-            << 3 << Money{0, 0, 0, 0} << BankruptFlags{1, 1, 1, 1} << QList<bool>{}
-            << QStringList{bye} << flagBytes(1, 1, 1, 1) << "1234" << "idle";
+            << QStringList{one, "?", two, three, four, bye} << unwritten << "1234"
+            << "idle";
+        QTest::newRow("all four, told before") << 3 << Money{0, 0, 0, 0} << BankruptFlags{1, 1, 1, 1} << QList<bool>{}
+                                               << QStringList{bye} << flagBytes(1, 1, 1, 1) << "1234"
+                                               << "idle";
         QTest::newRow("the one human, first time")
             << 1 << Money{0, 5000, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false}
-            << QStringList{one, "?"} << flagBytes(1, 0, 0, 0) << "1" << "Player Two:";
+            << QStringList{one, "?"} << flagBytes(1, 0, 0, 0) << "1"
+            << "Player Two:";
         QTest::newRow("two humans, both without money")
             << 2 << Money{0, 0, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{false, false}
-            << QStringList{one, "?", two, "?"} << flagBytes(1, 1, 0, 0) << "12" << "Player Three:";
+            << QStringList{one, "?", two, "?"} << flagBytes(1, 1, 0, 0) << "12"
+            << "Player Three:";
         QTest::newRow("four humans, only player 4 has money")
-            << 4 << Money{0, 0, 0, 10} << BankruptFlags{0, 0, 0, 0} << QList<bool>{}
-            << QStringList{one, two, three} << flagBytes(1, 1, 1, 0) << "123" << "Player Four:";
-        QTest::newRow("one dollar is money")
-            << 1 << Money{1, 5000, 5000, 5000} << BankruptFlags{0, 0, 0, 0} << QList<bool>{}
-            << QStringList{} << unwritten << "" << "Player One:";
+            << 4 << Money{0, 0, 0, 10} << BankruptFlags{0, 0, 0, 0} << QList<bool>{} << QStringList{one, two, three}
+            << flagBytes(1, 1, 1, 0) << "123"
+            << "Player Four:";
+        QTest::newRow("one dollar is money") << 1 << Money{1, 5000, 5000, 5000} << BankruptFlags{0, 0, 0, 0}
+                                             << QList<bool>{} << QStringList{} << unwritten << ""
+                                             << "Player One:";
     }
     // One bankrupt pass right after the race card is drawn, carried out: the boxes in order, the
     // flags and slots written, the window that follows (every turn's actions: tst_turns).
@@ -349,11 +358,11 @@ private slots:
         QTest::newRow("player 2, after No for player 1")
             << 2 << Money{0, -9, 0, 0} << QList<bool>{false, true}
             << QStringList{"Player One has no money !", quitQuestion, "Player Tow has no money !", quitQuestion} << "1";
-        QTest::newRow("player 3, four humans") << 4 << Money{0, 0, 0, 0} << QList<bool>{false, false, true}
-                                               << QStringList{"Player One has no money !", quitQuestion,
-                                                              "Player Tow has no money !", quitQuestion,
-                                                              "Player Three has no money !", quitQuestion}
-                                               << "12";
+        QTest::newRow("player 3, four humans")
+            << 4 << Money{0, 0, 0, 0} << QList<bool>{false, false, true}
+            << QStringList{"Player One has no money !",   quitQuestion, "Player Tow has no money !", quitQuestion,
+                           "Player Three has no money !", quitQuestion}
+            << "12";
     }
     void yesToTheQuitQuestionEndsTheGame()
     {
@@ -426,7 +435,8 @@ private slots:
         QPointer<frmHaupt> w = openBetting(f);
         w->cmdReady->click();
         QTRY_VERIFY_WITH_TIMEOUT(f.shell.find<frmRennen>(), 10000);
-        QCOMPARE(f.messages.texts(), QStringList({"Player Two bets...", "Player Three bets...", "Player Four bets..."}));
+        QCOMPARE(f.messages.texts(),
+                 QStringList({"Player Two bets...", "Player Three bets...", "Player Four bets..."}));
     }
 
     void newGameFromTheMenu()

@@ -25,9 +25,9 @@ struct Item {
     int left, top; // twips from the page's top left
 };
 // The nine page items and their places at scroll position 0.
-constexpr Item items[] = {{"L", 120, 120},    {"L1", 120, 1320}, {"L2", 120, 2520},   {"L3a", 120, 3360},
-                          {"P1", 1440, 4320}, {"L3b", 120, 6480}, {"P2", 1440, 7800}, {"L3c", 120, 10300},
-                          {"L4", 120, 11900}};
+constexpr Item items[] = {{"L", 120, 120},    {"L1", 120, 1320},   {"L2", 120, 2520},
+                          {"L3a", 120, 3360}, {"P1", 1440, 4320},  {"L3b", 120, 6480},
+                          {"P2", 1440, 7800}, {"L3c", 120, 10300}, {"L4", 120, 11900}};
 
 QWidget* item(frmHelp* w, const char* name)
 {
@@ -83,8 +83,10 @@ void tst_frmHelp::texts_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("title") << "Label1" << "Gallivex - Help Index";
-    QTest::newRow("contents") << "L" << "1. System Requirements\n2. Foreword\n3. Playing the game\n4. Followers";
+    QTest::newRow("title") << "Label1"
+                           << "Gallivex - Help Index";
+    QTest::newRow("contents") << "L"
+                              << "1. System Requirements\n2. Foreword\n3. Playing the game\n4. Followers";
     QTest::newRow("1") << "L1"
                        << "1. System Requirements\nPentium min. 30MHz\nMicrosoft Windows 95/98\nMaus\n"
                           "Qt 6 run-time libraries";
@@ -135,7 +137,10 @@ void tst_frmHelp::textsFitTheirPlaces()
             continue;
         // Wrapped at its width, no line of the text falls below the label's place.
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                 qPrintable(QStringLiteral("%1 needs %2 of %3").arg(i.name).arg(label->heightForWidth(label->width())).arg(label->height())));
+                 qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                .arg(i.name)
+                                .arg(label->heightForWidth(label->width()))
+                                .arg(label->height())));
     }
     QVERIFY(w->Label1->sizeHint().height() <= w->Label1->height());
     QVERIFY(w->Label1->sizeHint().width() <= w->Label1->width());
@@ -235,8 +240,8 @@ void tst_frmHelp::wheelAndKeysTurnTheScrollBar()
     auto* w = f.shell.open<frmHelp>();
     // A turn of the wheel over the page comes up to the window from the text under it.
     const QPointF at = w->L2->mapTo(w, w->L2->rect().center());
-    QWheelEvent down(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                     false);
     QApplication::sendEvent(w, &down);
     const int afterWheel = w->VScroll1->value();
     QVERIFY(afterWheel > 0);
@@ -278,7 +283,6 @@ void tst_frmHelp::openingAgainRaisesTheSameWindow()
     verifyPageAt(second, 0);
 }
 
-
 namespace {
 QString lineAtCaret(ReadingText* reader)
 {
@@ -310,7 +314,8 @@ void tst_frmHelp::readByLineAndParagraph()
         QCOMPARE(line.start, expectedStart);
         QVERIFY(line.end >= line.start);
         expectedStart = line.end;
-        QVERIFY(QFontMetrics(w->L->font()).horizontalAdvance(reader->text().mid(line.start, line.end - line.start).trimmed())
+        QVERIFY(QFontMetrics(w->L->font())
+                    .horizontalAdvance(reader->text().mid(line.start, line.end - line.start).trimmed())
                 <= line.place.width());
     }
     QCOMPARE(expectedStart, static_cast<int>(reader->text().size()));

@@ -22,8 +22,8 @@ QByteArray listBytes(const QStringList& names, const QList<int>& amounts)
 }
 
 const QByteArray clearedBytes = listBytes({"Anonym", "Anonym", "Anonym", "Anonym", "Anonym"}, {0, 0, 0, 0, 0});
-const QByteArray sampleBytes =
-    listBytes({"Jenny", QString::fromUtf8("J\u00fcrgen"), "Bo", "Computer 4", "Anonym"}, {40000, 9000, 5000, -250, 0});
+const QByteArray sampleBytes = listBytes({"Jenny", QString::fromUtf8("J\u00fcrgen"), "Bo", "Computer 4", "Anonym"},
+                                         {40000, 9000, 5000, -250, 0});
 
 QStringList names(const frmHighScore* w)
 {
@@ -162,10 +162,12 @@ void tst_frmHighScore::keys_data()
 
     QTest::newRow("Escape on OK") << "cmdOK" << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << false;
     QTest::newRow("Escape on Clear") << "cmdClear" << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << false;
-    QTest::newRow("Shift+Escape on Clear") << "cmdClear" << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << true << false;
+    QTest::newRow("Shift+Escape on Clear")
+        << "cmdClear" << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << true << false;
     QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << int(Qt::NoModifier) << true << false;
     QTest::newRow("keypad Enter on OK") << "cmdOK" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << false;
-    QTest::newRow("Enter on Clear presses Clear") << "cmdClear" << int(Qt::Key_Return) << int(Qt::NoModifier) << false << true;
+    QTest::newRow("Enter on Clear presses Clear")
+        << "cmdClear" << int(Qt::Key_Return) << int(Qt::NoModifier) << false << true;
     QTest::newRow("a letter on OK") << "cmdOK" << int(Qt::Key_X) << int(Qt::NoModifier) << false << false;
     QTest::newRow("a letter on Clear") << "cmdClear" << int(Qt::Key_X) << int(Qt::NoModifier) << false << false;
 }

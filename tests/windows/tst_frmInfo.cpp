@@ -150,7 +150,6 @@ void tst_frmInfo::topHorsesRuling()
         column = column || table.pixelColor(x, w->lblRow[5]->geometry().center().y()).lightness() < 100;
     QVERIFY2(column, "no rule between the time columns");
     QVERIFY(ground.lightness() > 200);
-
 }
 
 void tst_frmInfo::topHorsesKeys_data()

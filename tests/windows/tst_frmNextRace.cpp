@@ -13,15 +13,14 @@
 #include "windows/frmNextRace.h"
 
 using namespace gx;
-using gx::test::GameFixture;
 using gx::test::emptySlot;
+using gx::test::GameFixture;
 using gx::test::slotFiles;
 using gx::test::visibleWindows;
 
 namespace {
 
 const QByteArray leftoverBet = gx::test::slotBytes("Louis", 1, 1, 500);
-
 
 // Every file of the folder with its bytes.
 std::map<QString, QByteArray> snapshot(const GameFixture& f)
@@ -31,7 +30,6 @@ std::map<QString, QByteArray> snapshot(const GameFixture& f)
         files[name] = f.folder.bytes(name);
     return files;
 }
-
 
 } // namespace
 

@@ -19,7 +19,7 @@ void type(QLineEdit* box, const QString& text)
 }
 
 const QByteArray startNames = QByteArray("Jenny\r\nBo\r\nComputer 3\r\nD\xf6rte\r\n");
-}
+} // namespace
 
 class tst_frmPlayerNames : public QObject {
     Q_OBJECT
@@ -165,8 +165,8 @@ void tst_frmPlayerNames::namesOfEveryAlphabetAsStored_data()
     QTest::newRow("ş") << QString::fromUtf8("Ayşe") << QString::fromUtf8("Ayse") << QByteArray("Ayse") << "";
     QTest::newRow("ğ") << QString::fromUtf8("Doğan") << QString::fromUtf8("Dogan") << QByteArray("Dogan") << "";
     QTest::newRow("é") << QString::fromUtf8("Renée") << QString::fromUtf8("Renée") << QByteArray("Ren\xe9\x65") << "";
-    QTest::newRow("a letter with no one-byte form") << QString::fromUtf8("Mei 梅") << QString::fromUtf8("Mei ")
-                                                    << QByteArray("Mei ") << QString::fromUtf8("梅");
+    QTest::newRow("a letter with no one-byte form")
+        << QString::fromUtf8("Mei 梅") << QString::fromUtf8("Mei ") << QByteArray("Mei ") << QString::fromUtf8("梅");
 }
 
 void tst_frmPlayerNames::namesOfEveryAlphabetAsStored()

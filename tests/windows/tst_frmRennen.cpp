@@ -125,8 +125,8 @@ void tst_frmRennen::firstTickRunningOrder_data()
     // Level horses are each listed once, the lower start number first.
     QTest::newRow("same random part for all")
         << Parts{30, 30, 30, 30, 30, 30, 30, 30, 30, 30}
-        << QStringList{"Flying Queen", "Black Woman", "Floyd",  "The Duke", "Barbie Girl",
-                       "E.T.",         "Dark Marry",  "Simon",  "Outbreak", "Louis"};
+        << QStringList{"Flying Queen", "Black Woman", "Floyd", "The Duke", "Barbie Girl",
+                       "E.T.",         "Dark Marry",  "Simon", "Outbreak", "Louis"};
     // Flying Queen steps 236 with a 1, Louis 265 with a 60: level with Black Woman.
     QTest::newRow("Louis outruns Flying Queen")
         << Parts{30, 30, 30, 30, 30, 1, 30, 30, 60, 30}
@@ -252,8 +252,7 @@ void tst_frmRennen::wholeRace()
     std::array<int, 10> byPlace;
     for (int n = 1; n <= 10; ++n)
         byPlace[n - 1] = n;
-    std::stable_sort(byPlace.begin(), byPlace.end(),
-                     [&](int a, int b) { return placedInTick[a] < placedInTick[b]; });
+    std::stable_sort(byPlace.begin(), byPlace.end(), [&](int a, int b) { return placedInTick[a] < placedInTick[b]; });
     QStringList finishing;
     for (int n : byPlace)
         finishing << QString::fromLatin1(raceCard(1)[n - 1]);

@@ -15,9 +15,8 @@ using gx::test::numberBytes;
 
 namespace {
 
-const FinishingOrder finish = {"Floyd", "Louis", "E.T.", "Outbreak", "Simon",
-                               "The Duke", "Dark Marry", "Barbie Girl", "Black Woman",
-                               "Flying Queen"};
+const FinishingOrder finish = {"Floyd",    "Louis",      "E.T.",        "Outbreak",    "Simon",
+                               "The Duke", "Dark Marry", "Barbie Girl", "Black Woman", "Flying Queen"};
 
 Bet bet(const char* horse, int low, int high, std::int32_t stake)
 {
@@ -89,46 +88,36 @@ void tst_frmRennergebnisse::settlement_data()
     QTest::addColumn<bool>("kontoRed");
     QTest::addColumn<qint64>("stored");
 
-    QTest::newRow("no bet") << 1 << 5000 << Bets{} << "+- 0" << false << "5000" << false
-                            << qint64{5000};
-    QTest::newRow("win, horse first")
-        << 2 << 5000 << Bets{bet("Floyd", 1, 1, 100)} << "+ 700" << false << "5700" << false
-        << qint64{5700};
-    QTest::newRow("win first and 9 - 10 fifth")
-        << 3 << 5000 << Bets{bet("Floyd", 1, 1, 100), bet("Simon", 9, 10, 100)} << "+ 600" << false
-        << "5600" << false << qint64{5600};
+    QTest::newRow("no bet") << 1 << 5000 << Bets{} << "+- 0" << false << "5000" << false << qint64{5000};
+    QTest::newRow("win, horse first") << 2 << 5000 << Bets{bet("Floyd", 1, 1, 100)} << "+ 700" << false << "5700"
+                                      << false << qint64{5700};
+    QTest::newRow("win first and 9 - 10 fifth") << 3 << 5000 << Bets{bet("Floyd", 1, 1, 100), bet("Simon", 9, 10, 100)}
+                                                << "+ 600" << false << "5600" << false << qint64{5600};
     QTest::newRow("1 - 5 third and win fourth: even")
-        << 4 << 5000 << Bets{bet("E.T.", 1, 5, 100), bet("Outbreak", 1, 1, 100)} << "+- 0" << false
-        << "5000" << false << qint64{5000};
+        << 4 << 5000 << Bets{bet("E.T.", 1, 5, 100), bet("Outbreak", 1, 1, 100)} << "+- 0" << false << "5000" << false
+        << qint64{5000};
     QTest::newRow("three stakes of 5000 lost")
-        << 1 << 5000
-        << Bets{bet("Louis", 1, 1, 5000), bet("Simon", 1, 3, 5000), bet("Floyd", 6, 10, 5000)}
-        << "- 15000" << true << "-10000" << true << qint64{-10000};
-    QTest::newRow("in debt, no bet") << 2 << -200 << Bets{} << "+- 0" << false << "-200" << true
-                                     << qint64{-200};
-    QTest::newRow("lost all down to 0")
-        << 3 << 50 << Bets{bet("Louis", 1, 1, 50)} << "- 50" << true << "0" << false << qint64{0};
-    QTest::newRow("computer bet in slot 1")
-        << 4 << 5000 << Bets{Bet{1, "Simon", 1, 5, 500}, Bet{}, Bet{}} << "+ 500" << false << "5500"
-        << false << qint64{5500};
+        << 1 << 5000 << Bets{bet("Louis", 1, 1, 5000), bet("Simon", 1, 3, 5000), bet("Floyd", 6, 10, 5000)} << "- 15000"
+        << true << "-10000" << true << qint64{-10000};
+    QTest::newRow("in debt, no bet") << 2 << -200 << Bets{} << "+- 0" << false << "-200" << true << qint64{-200};
+    QTest::newRow("lost all down to 0") << 3 << 50 << Bets{bet("Louis", 1, 1, 50)} << "- 50" << true << "0" << false
+                                        << qint64{0};
+    QTest::newRow("computer bet in slot 1") << 4 << 5000 << Bets{Bet{1, "Simon", 1, 5, 500}, Bet{}, Bet{}} << "+ 500"
+                                            << false << "5500" << false << qint64{5500};
     QTest::newRow("ends of a range count")
-        << 1 << 1000 << Bets{bet("The Duke", 6, 10, 300), bet("Flying Queen", 6, 10, 100)}
-        << "+ 400" << false << "1400" << false << qint64{1400};
+        << 1 << 1000 << Bets{bet("The Duke", 6, 10, 300), bet("Flying Queen", 6, 10, 100)} << "+ 400" << false << "1400"
+        << false << qint64{1400};
     QTest::newRow("horse not in the race")
-        << 2 << 1000 << Bets{bet("Pegasus", 1, 5, 100)} << "- 100" << true << "900" << false
-        << qint64{900};
+        << 2 << 1000 << Bets{bet("Pegasus", 1, 5, 100)} << "- 100" << true << "900" << false << qint64{900};
     QTest::newRow("stake of 0 on a winner")
-        << 3 << 1000 << Bets{bet("Floyd", 1, 1, 0)} << "+- 0" << false << "1000" << false
-        << qint64{1000};
+        << 3 << 1000 << Bets{bet("Floyd", 1, 1, 0)} << "+- 0" << false << "1000" << false << qint64{1000};
     // A fortune is held at the 32-bit bound rather than wrapping into a debt.
-    QTest::newRow("fortune held at the bound")
-        << 4 << 2147483000 << Bets{bet("Floyd", 1, 1, 1000)} << "+ 647" << false << "2147483647"
-        << false << qint64{2147483647};
+    QTest::newRow("fortune held at the bound") << 4 << 2147483000 << Bets{bet("Floyd", 1, 1, 1000)} << "+ 647" << false
+                                               << "2147483647" << false << qint64{2147483647};
     // The loss is wider than 32 bits although both amounts fit.
     QTest::newRow("loss wider than 32 bits")
         << 1 << 2000000000
-        << Bets{bet("Louis", 1, 1, 2000000000), bet("Louis", 1, 1, 2000000000),
-                bet("Louis", 1, 1, 2000000000)}
+        << Bets{bet("Louis", 1, 1, 2000000000), bet("Louis", 1, 1, 2000000000), bet("Louis", 1, 1, 2000000000)}
         << "- 4147483648" << true << "-2147483648" << true << qint64{-2147483648LL};
 }
 
@@ -199,8 +188,7 @@ void tst_frmRennergebnisse::okEmptiesSlotsAndGoesOn()
             QCOMPARE(f.folder.bytes(gx::test::slotFileName(p, s)), gx::test::emptySlot);
     // Player 1: 5000 - 300 + 800 (Floyd wins) + 1000 (Louis second); Simon, fifth, loses the rest.
     QCOMPARE(f.folder.bytes("money.dat"), numberBytes(6500) + numberBytes(5000 - 21 - 22 - 23)
-                                              + numberBytes(5000 - 31 - 32 - 33)
-                                              + numberBytes(5000 - 41 - 42 - 43));
+                                              + numberBytes(5000 - 31 - 32 - 33) + numberBytes(5000 - 41 - 42 - 43));
     QVERIFY(!f.shell.find<frmRennergebnisse>());
     QVERIFY(f.shell.find<frmNextRace>());
     QVERIFY(!f.ended);

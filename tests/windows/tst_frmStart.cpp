@@ -24,8 +24,8 @@ private slots:
     {
         GameFixture f;
         f.shell.open<gx::frmStart>();
-        QCOMPARE(f.folder.files(), QStringList({"auto.dat", "money.dat", "namen.dat", "ort.dat",
-                                                "pleite.dat", "speed.dat"}));
+        QCOMPARE(f.folder.files(),
+                 QStringList({"auto.dat", "money.dat", "namen.dat", "ort.dat", "pleite.dat", "speed.dat"}));
         QCOMPARE(f.folder.bytes("pleite.dat"), QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
         QCOMPARE(f.folder.bytes("speed.dat"), QByteArray(" 2 \r\n"));
         QCOMPARE(f.folder.bytes("auto.dat"), QByteArray(" 0 \r\n"));

@@ -56,9 +56,15 @@ private slots:
             QTest::addRow("%s: blanks before the name", by) << way << QStringLiteral("   Lead") << QByteArray("Lead");
             QTest::addRow("%s: blanks after it", by) << way << QStringLiteral("Lead  ") << QByteArray("Lead  ");
             QTest::addRow("%s: a line break", by) << way << QStringLiteral("Ab\nCd") << QByteArray("AbCd");
-            QTest::addRow("%s: control characters", by)
-                << way << QString::fromUtf8("A\x01" "B\tC\x7f" "D\u0085" "E") << QByteArray("ABCDE");
-            QTest::addRow("%s: capital sharp s", by) << way << QString::fromUtf8("\u1E9Etra\u00DFe") << QByteArray("SStra\xDF" "e");
+            QTest::addRow("%s: control characters", by) << way
+                                                        << QString::fromUtf8("A\x01"
+                                                                             "B\tC\x7f"
+                                                                             "D\u0085"
+                                                                             "E")
+                                                        << QByteArray("ABCDE");
+            QTest::addRow("%s: capital sharp s", by) << way << QString::fromUtf8("\u1E9Etra\u00DFe")
+                                                     << QByteArray("SStra\xDF"
+                                                                   "e");
             QTest::addRow("%s: a refused letter and what follows it", by)
                 << way << QString::fromUtf8("Li\u738B Wei") << QByteArray("Li Wei");
         }

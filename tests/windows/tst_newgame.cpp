@@ -14,8 +14,8 @@
 #include "windows/frmTopHorses.h"
 
 using namespace gx;
-using gx::test::GameFixture;
 using gx::test::emptySlot;
+using gx::test::GameFixture;
 using gx::test::slotFiles;
 using gx::test::visibleWindows;
 
@@ -31,7 +31,6 @@ void type(QWidget* box, const QString& text)
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
-
 
 // The idle window with the names dialog in front, reached by button h of the count dialog.
 frmSelectingNames* namesDialogFor(GameFixture& f, int h)
@@ -188,10 +187,11 @@ void NewGameTest::okStoresNamesAndStartsRace_data()
                               << QByteArray("Human 1\r\nHuman 2\r\nComputer 1\r\nComputer 2\r\n");
     QTest::newRow("blanks after a name are kept, those before it leave")
         << QStringList{"Ann ", " Bo  ", "Cy", "  Dee"} << QByteArray("Ann \r\nBo  \r\nCy\r\nDee\r\n");
-    QTest::newRow("comma and double quote") << QStringList{"Smith, \"Jo\"", "a,b,c", "\"", ","}
-                                            << QByteArray("Smith, \"Jo\"\r\na,b,c\r\n\"\r\n,\r\n");
+    QTest::newRow("comma and double quote")
+        << QStringList{"Smith, \"Jo\"", "a,b,c", "\"", ","} << QByteArray("Smith, \"Jo\"\r\na,b,c\r\n\"\r\n,\r\n");
     QTest::newRow("Latin-1 letters, one byte each")
-        << QStringList{QStringLiteral("Zoë"), QStringLiteral("Jürgen"), QStringLiteral("Ñandú"), QStringLiteral("Øyvind ßÿ")}
+        << QStringList{QStringLiteral("Zoë"), QStringLiteral("Jürgen"), QStringLiteral("Ñandú"),
+                       QStringLiteral("Øyvind ßÿ")}
         << QByteArray("Zo\xEB\r\nJ\xFCrgen\r\n\xD1\x61nd\xFA\r\n\xD8yvind \xDF\xFF\r\n");
     QTest::newRow("fifteen characters") << QStringList{"ABCDEFGHIJKLMNO", "x", "y", "z"}
                                         << QByteArray("ABCDEFGHIJKLMNO\r\nx\r\ny\r\nz\r\n");
@@ -234,8 +234,8 @@ void NewGameTest::nameBoxHoldsLatin1Only_data()
     QTest::newRow("beyond sixteen bits") << QStringLiteral("Jo🐎e") << QStringLiteral("Joe") << true;
     QTest::newRow("more than fifteen") << QStringLiteral("ABCDEFGHIJKLMNOPQRS") << QStringLiteral("ABCDEFGHIJKLMNO")
                                        << false;
-    QTest::newRow("Polish, at the nearest letters") << QStringLiteral("Łukasz Wąż") << QStringLiteral("Lukasz Waz")
-                                                    << false;
+    QTest::newRow("Polish, at the nearest letters")
+        << QStringLiteral("Łukasz Wąż") << QStringLiteral("Lukasz Waz") << false;
 }
 
 void NewGameTest::nameBoxHoldsLatin1Only()
@@ -271,8 +271,8 @@ void NewGameTest::namesOfEveryAlphabetAsStored_data()
     QTest::newRow("ş") << QStringLiteral("Ayşe") << QStringLiteral("Ayse") << QByteArray("Ayse") << "";
     QTest::newRow("ğ") << QStringLiteral("Doğan") << QStringLiteral("Dogan") << QByteArray("Dogan") << "";
     QTest::newRow("é") << QStringLiteral("Renée") << QStringLiteral("Renée") << QByteArray("Ren\xe9\x65") << "";
-    QTest::newRow("a letter with no one-byte form") << QStringLiteral("Mei 梅") << QStringLiteral("Mei ")
-                                                    << QByteArray("Mei ") << QStringLiteral("梅");
+    QTest::newRow("a letter with no one-byte form")
+        << QStringLiteral("Mei 梅") << QStringLiteral("Mei ") << QByteArray("Mei ") << QStringLiteral("梅");
 }
 
 void NewGameTest::namesOfEveryAlphabetAsStored()

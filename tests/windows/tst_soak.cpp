@@ -55,8 +55,8 @@ FinishingOrder orderFile(const GameFixture& run)
 // The files a game in progress keeps: no high score list is ever made in this run.
 QStringList gameFiles()
 {
-    QStringList names = {"auto.dat", "horses.dat", "hum.dat", "money.dat", "namen.dat",
-                         "ort.dat", "pleite.dat", "results.dat", "speed.dat"};
+    QStringList names = {"auto.dat", "horses.dat", "hum.dat",     "money.dat", "namen.dat",
+                         "ort.dat",  "pleite.dat", "results.dat", "speed.dat"};
     names += slotFiles();
     names.sort();
     return names;
@@ -137,8 +137,8 @@ void tst_Soak::thousandRaces()
                 else
                     QTest::keyClick(bet->txtEinsatz, Qt::Key_Return);
                 QVERIFY2(!bet->lblPlacing[s]->text().isEmpty(), "the bet was taken");
-                placed[s - 1] = Bet{1, bet->optHorse[k]->text().toStdString(), betKinds[kind].low,
-                                    betKinds[kind].high, stake};
+                placed[s - 1] = Bet{1, bet->optHorse[k]->text().toStdString(), betKinds[kind].low, betKinds[kind].high,
+                                    stake};
             }
             QTest::mouseClick(bet->cmdReady, Qt::LeftButton);
         } else {

@@ -138,22 +138,21 @@ private slots:
         game.money = {5000, 1200, 5000, 5000};
         writeBettingFiles(game);
         frmHaupt* w = openBetting(f);
-        QCOMPARE(said(w), QStringLiteral("Betting for the race at %1. Anna, your turn: 5000 dollars.")
-                              .arg(w->lblNextRace->text()));
+        QCOMPARE(
+            said(w),
+            QStringLiteral("Betting for the race at %1. Anna, your turn: 5000 dollars.").arg(w->lblNextRace->text()));
 
         enterBet(w, 2, kindIndex(1, 1), QStringLiteral("100"));
         w->cmdPlaceHorse_Click();
         QCOMPARE(saidNext(w), QStringLiteral("100 dollars on %1 to win.").arg(w->optHorse[2]->text()));
         enterBet(w, 7, kindIndex(4, 6), QStringLiteral("50"));
         w->cmdPlaceHorse_Click();
-        QCOMPARE(saidNext(w),
-                 QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
+        QCOMPARE(saidNext(w), QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
 
         // A refusal is its box alone.
         enterBet(w, 1, kindIndex(1, 1), QStringLiteral("9999"));
         w->cmdPlaceHorse_Click();
-        QCOMPARE(saidNext(w),
-                 QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
+        QCOMPARE(saidNext(w), QStringLiteral("50 dollars on %1, places 4 to 6.").arg(w->optHorse[7]->text()));
 
         w->cmdReady_Click();
         QCOMPARE(saidNext(w), QStringLiteral("Bert, your turn: 1200 dollars."));
@@ -167,16 +166,18 @@ private slots:
         QPointer<frmHaupt> betting(w);
         w->tmrPlayerZaehler_Timer();
         const RaceCard card = state::readRaceCard();
-        QCOMPARE(heard.value(1), QStringLiteral("Carl bets 300 dollars on %1 to win.").arg(QString::fromLatin1(card[3])));
-        QCOMPARE(f.messages.texts(), QStringList({"You don't have so much money jet !", "Player Three bets...", "Player Four bets..."}));
+        QCOMPARE(heard.value(1),
+                 QStringLiteral("Carl bets 300 dollars on %1 to win.").arg(QString::fromLatin1(card[3])));
+        QCOMPARE(f.messages.texts(),
+                 QStringList({"You don't have so much money jet !", "Player Three bets...", "Player Four bets..."}));
 
         // The last bet closes the betting window at once: the race window, in its place, says it.
         auto* race = f.shell.find<frmRennen>();
         QVERIFY(race);
         const QString raceSaid = said(race);
         QVERIFY(!betting);
-        QVERIFY2(raceSaid.startsWith(QStringLiteral("Dora bets 500 dollars on %1, places 1 to 5.")
-                                         .arg(QString::fromLatin1(card[8]))),
+        QVERIFY2(raceSaid.startsWith(
+                     QStringLiteral("Dora bets 500 dollars on %1, places 1 to 5.").arg(QString::fromLatin1(card[8]))),
                  qPrintable(raceSaid));
     }
 
@@ -200,7 +201,8 @@ private slots:
             w->tmrRenner_Timer();
             const QString spoken = saidNext(w);
             const QString finish = QStringLiteral("At the finish: 1. %1, 2. %2, 3. %3.")
-                                       .arg(QString::fromLatin1(w->race.order[0]), QString::fromLatin1(w->race.order[1]),
+                                       .arg(QString::fromLatin1(w->race.order[0]),
+                                            QString::fromLatin1(w->race.order[1]),
                                             QString::fromLatin1(w->race.order[2]));
             if (before < 3 && w->race.finished >= 3) {
                 QCOMPARE(spoken, finish);
@@ -401,7 +403,8 @@ private slots:
         auto* names = f.shell.open<frmPlayerNames>();
         names->show();
         const QString shown = names->txt[1]->text();
-        for (QWidget* control : std::initializer_list<QWidget*>{names->txt[2], names->cmdNameaenderung, names->Command2}) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{names->txt[2], names->cmdNameaenderung, names->Command2}) {
             Announcer::of(names)->say(QStringLiteral("-"));
             said(names);
             control->setFocus();
@@ -419,8 +422,9 @@ private slots:
         GameFixture f;
         auto* top = f.shell.open<frmTopHorses>();
         const QString table = said(top);
-        QVERIFY2(table.startsWith(QStringLiteral("Best times at 1 Mile, 2 Miles and 3 Miles: 1. Barbie Girl: 1: 36, 1: 55, 1: 52; "
-                                                 "2. Black Woman: 1: 11, 1: 17, 2: 27; ")),
+        QVERIFY2(table.startsWith(
+                     QStringLiteral("Best times at 1 Mile, 2 Miles and 3 Miles: 1. Barbie Girl: 1: 36, 1: 55, 1: 52; "
+                                    "2. Black Woman: 1: 11, 1: 17, 2: 27; ")),
                  qPrintable(table));
         QVERIFY2(table.endsWith(QStringLiteral("; 10. The Duke: 1: 30, 1: 31, 1: 35.")), qPrintable(table));
         auto* info = f.shell.open<frmInfo>();
@@ -433,7 +437,7 @@ private slots:
         GameFixture f;
         state::writeNames({"Anna", "Bert", "Carl", "Dora"});
         state::writeMoney({5000, 5000, 300, 5000});
-        const FinishingOrder order = {"Floyd", "Louis", "E.T.", "Outbreak", "Simon",
+        const FinishingOrder order = {"Floyd",    "Louis",      "E.T.",        "Outbreak",    "Simon",
                                       "The Duke", "Dark Marry", "Barbie Girl", "Black Woman", "Flying Queen"};
         state::writeFinishingOrder(order);
         state::emptyAllBetSlots();
@@ -460,8 +464,9 @@ private slots:
         state::writeHighscore({{{"Ann", 7500}, {"Bob", -250}, {"Anonym", 0}, {"Anonym", 0}, {"Anonym", 0}}});
         auto* w = f.shell.open<frmHighScore>();
         w->tmrStandLaden_Timer();
-        QCOMPARE(said(w), QStringLiteral("High Score: 1. Ann, 7500 dollars; 2. Bob, -250 dollars; 3. Anonym, 0 dollars; "
-                                         "4. Anonym, 0 dollars; 5. Anonym, 0 dollars."));
+        QCOMPARE(said(w),
+                 QStringLiteral("High Score: 1. Ann, 7500 dollars; 2. Bob, -250 dollars; 3. Anonym, 0 dollars; "
+                                "4. Anonym, 0 dollars; 5. Anonym, 0 dollars."));
     }
 };
 

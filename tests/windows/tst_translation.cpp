@@ -62,8 +62,8 @@ QStringList misfits(QWidget* window)
 {
     QStringList found;
     auto note = [&](QWidget* w, const QString& text) {
-        found << QStringLiteral("%1 %2: \"%3\"").arg(QString::fromLatin1(window->metaObject()->className()),
-                                                     w->objectName(), text);
+        found << QStringLiteral("%1 %2: \"%3\"")
+                     .arg(QString::fromLatin1(window->metaObject()->className()), w->objectName(), text);
     };
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(window))
@@ -225,8 +225,8 @@ void tst_translation::gameLanguage_data()
     QTest::newRow("Portuguese, then English") << QStringList{"pt-PT", "pt", "en"} << eight << "pt_BR";
     QTest::newRow("Brazilian Portuguese before German") << QStringList{"pt-BR", "de-DE"} << eight << "pt_BR";
     QTest::newRow("English before Portuguese") << QStringList{"en-US", "pt-PT"} << eight << "";
-    QTest::newRow("Portugal's own form, later") << QStringList{"pt", "pt-PT"} << QStringList{"pt_BR", "pt_PT"}
-                                                << "pt_PT";
+    QTest::newRow("Portugal's own form, later")
+        << QStringList{"pt", "pt-PT"} << QStringList{"pt_BR", "pt_PT"} << "pt_PT";
     QTest::newRow("no Portuguese at all") << QStringList{"pt-PT", "de-DE"} << QStringList{"de"} << "de";
     QTest::newRow("no translation at all") << QStringList{"de-DE"} << QStringList{} << "";
 }
@@ -248,7 +248,8 @@ void tst_translation::desktopVariables_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "de";
     QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << "de";
-    QTest::newRow("German after a language the game lacks") << QStringList{"LANGUAGE=sv:de", "LANG=sv_SE.UTF-8"} << "de";
+    QTest::newRow("German after a language the game lacks")
+        << QStringList{"LANGUAGE=sv:de", "LANG=sv_SE.UTF-8"} << "de";
     QTest::newRow("English before German") << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << "";
     QTest::newRow("American English") << QStringList{"LANG=en_US.UTF-8"} << "";
     QTest::newRow("C locale") << QStringList{"LANG=C"} << "";
@@ -356,8 +357,16 @@ void tst_translation::noWindowGrows()
     for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
         const QRect was = english.value(it.key());
         const QString where = QStringLiteral("%1 is %2 x %3 at %4, %5 in %6, %7 x %8 at %9, %10 in English")
-                                  .arg(it.key()).arg(it->width()).arg(it->height()).arg(it->x()).arg(it->y())
-                                  .arg(language).arg(was.width()).arg(was.height()).arg(was.x()).arg(was.y());
+                                  .arg(it.key())
+                                  .arg(it->width())
+                                  .arg(it->height())
+                                  .arg(it->x())
+                                  .arg(it->y())
+                                  .arg(language)
+                                  .arg(was.width())
+                                  .arg(was.height())
+                                  .arg(was.x())
+                                  .arg(was.y());
         // In a window of its English size every control stands within its English place (a
         // title that centres itself may draw in from both sides); one that sizes itself to shorter
         // texts centres them anew. A window's own place is the window system's.
@@ -392,7 +401,10 @@ void tst_translation::betHeadingsOverColumns()
     for (qsizetype c = 0; c < want.size(); ++c)
         QVERIFY2(std::abs(got[c] - want[c]) <= metrics.horizontalAdvance(QLatin1Char(' ')) / 2,
                  qPrintable(QStringLiteral("heading %1 of \"%2\" starts at %3, its column at %4")
-                                .arg(c + 1).arg(translated).arg(got[c]).arg(want[c])));
+                                .arg(c + 1)
+                                .arg(translated)
+                                .arg(got[c])
+                                .arg(want[c])));
 }
 
 void tst_translation::venueTextsFit_data()
@@ -653,8 +665,9 @@ void tst_translation::spokenAmounts()
         const QString said = spoken(results);
         QVERIFY2(says(said, QStringLiteral("Anna [^.]*\\b%1%2\\.").arg(object, end)), qPrintable(said));
         for (const char* player : {"Bert", "Carl"})
-            QVERIFY2(says(said, QStringLiteral("%1 [^.]*\\b%2%3[^.]*\\b%2%3\\.").arg(QLatin1String(player), object, end)),
-                     qPrintable(said));
+            QVERIFY2(
+                says(said, QStringLiteral("%1 [^.]*\\b%2%3[^.]*\\b%2%3\\.").arg(QLatin1String(player), object, end)),
+                qPrintable(said));
     }
     {
         test::GameFixture f;

@@ -28,7 +28,8 @@ using namespace gx::test;
 
 namespace {
 
-const QString goesOn = QStringLiteral("The game goes on with what it meant to save, but the file on the disk keeps its earlier content.");
+const QString goesOn = QStringLiteral(
+    "The game goes on with what it meant to save, but the file on the disk keeps its earlier content.");
 
 // The game's report, heard by the fixture's boxes.
 struct Reported {
@@ -86,19 +87,24 @@ private slots:
     {
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("cause");
-        const QString full = QStringLiteral("Gallivex could not save money.dat: the disk is full, or your share of it is used up.");
-        const QString refused = QStringLiteral("Gallivex could not save money.dat: its folder is read-only, or you may not write in it.");
+        const QString full = QStringLiteral(
+            "Gallivex could not save money.dat: the disk is full, or your share of it is used up.");
+        const QString refused = QStringLiteral(
+            "Gallivex could not save money.dat: its folder is read-only, or you may not write in it.");
         QTest::newRow("disk full") << ENOSPC << full;
         QTest::newRow("quota used up") << EDQUOT << full;
         QTest::newRow("file size limit") << EFBIG << full;
         QTest::newRow("read-only disk") << EROFS << refused;
         QTest::newRow("no write permission") << EACCES << refused;
         QTest::newRow("not permitted") << EPERM << refused;
-        QTest::newRow("folder gone") << ENOENT << QStringLiteral("Gallivex could not save money.dat: its folder is gone.");
+        QTest::newRow("folder gone") << ENOENT
+                                     << QStringLiteral("Gallivex could not save money.dat: its folder is gone.");
         QTest::newRow("a folder in its place")
-            << EISDIR << QStringLiteral("Gallivex could not save money.dat: a folder of that name stands in its place.");
+            << EISDIR
+            << QStringLiteral("Gallivex could not save money.dat: a folder of that name stands in its place.");
         QTest::newRow("any other, in the system's words")
-            << EIO << QStringLiteral("Gallivex could not save money.dat: %1.").arg(QString::fromLocal8Bit(std::strerror(EIO)));
+            << EIO
+            << QStringLiteral("Gallivex could not save money.dat: %1.").arg(QString::fromLocal8Bit(std::strerror(EIO)));
     }
     void tellsTheCause()
     {
@@ -120,11 +126,13 @@ private slots:
         report.add("horses.dat", EROFS);
         QVERIFY(f.messages.boxes.isEmpty());
         test::settle();
-        QCOMPARE(f.messages.texts(),
-                 QStringList({"Gallivex could not save money.dat, namen.dat: the disk is full, or your share of it is used up.\n"
-                              "Gallivex could not save horses.dat: its folder is read-only, or you may not write in it.\n"
-                              "Gallivex could not save pl11.dat: its folder is gone.\n"
-                              + goesOn}));
+        QCOMPARE(
+            f.messages.texts(),
+            QStringList(
+                {"Gallivex could not save money.dat, namen.dat: the disk is full, or your share of it is used up.\n"
+                 "Gallivex could not save horses.dat: its folder is read-only, or you may not write in it.\n"
+                 "Gallivex could not save pl11.dat: its folder is gone.\n"
+                 + goesOn}));
         QCOMPARE(f.messages.boxes.first().title, QStringLiteral("Gallivex"));
         test::settle();
         QCOMPARE(f.messages.boxes.size(), 1);
@@ -141,7 +149,8 @@ private slots:
         f.folder.put("namen.dat", lastNames);
         f.folder.put("money.dat", lastMoney);
         const QString box = QStringLiteral("Gallivex could not save namen.dat, money.dat: the disk is full, or your "
-                                           "share of it is used up.\n") + goesOn;
+                                           "share of it is used up.\n")
+                            + goesOn;
         FileSizeLimit full(20);
         for (int game = 1; game <= 2; ++game) {
             newGame(f, {"Bob", "Computer 1", "Computer 2", "Computer 3"});
@@ -178,7 +187,9 @@ private slots:
             QCOMPARE(f.messages.boxes.size(), window * 2);
         }
         for (const auto& box : f.messages.boxes)
-            QCOMPARE(box.text, QStringLiteral("Gallivex could not save pleite.dat: a folder of that name stands in its place.\n") + goesOn);
+            QCOMPARE(box.text,
+                     QStringLiteral("Gallivex could not save pleite.dat: a folder of that name stands in its place.\n")
+                         + goesOn);
     }
 
     // What a pass tells nothing of is the very failure told before: the same file failing for
@@ -198,9 +209,11 @@ private slots:
         QTRY_COMPARE(pass, causes.size());
         timer.stop();
         test::settle();
-        QCOMPARE(f.messages.texts(),
-                 (QStringList{"Gallivex could not save pleite.dat: a folder of that name stands in its place.\n" + goesOn,
-                              "Gallivex could not save pleite.dat: the disk is full, or your share of it is used up.\n" + goesOn}));
+        QCOMPARE(
+            f.messages.texts(),
+            (QStringList{"Gallivex could not save pleite.dat: a folder of that name stands in its place.\n" + goesOn,
+                         "Gallivex could not save pleite.dat: the disk is full, or your share of it is used up.\n"
+                             + goesOn}));
     }
 
     // The damaged files of one handler in one box, grouped by what stood in for them, and only
